@@ -12,12 +12,13 @@ public:
     using Map = std::vector<Member>;
     enum class Kind { Null, Bool, Number, Text, List, Map };
 
-    Value() = default;
-    Value(std::nullptr_t) {}
-    Value(bool flag) : m_kind(Kind::Bool), m_number(flag) {}
+    Value();
+    Value(std::nullptr_t);
+    Value(bool flag);
+    Value(double number);
     template <class T>
-        requires std::is_arithmetic_v<T>
-    Value(T number) : m_kind(Kind::Number), m_number(static_cast<double>(number))
+        requires std::is_integral_v<T>
+    Value(T number) : Value(static_cast<double>(number))
     {
     }
     /// Keeps the shortest decimal form: 0.1f becomes 0.1.
