@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Asset.h"
+
+namespace kivra {
+
+/// A drawing (SVG) or an image (PNG). Drawings are turned into pixels at the size they are shown, so they stay sharp.
+class Picture final : public Asset {
+public:
+    static constexpr float kPixelsPerUnit = 64;
+
+    /// The margins that keep their size when the picture is sliced, in pixels.
+    struct Border {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+
+    /// `bytes` is a whole SVG or PNG file.
+    Picture(std::string bytes, Vec2 pixelSize, Vec2 pivot, Border border);
+
+    Vec2 PixelSize() const { return m_pixelSize; }
+    /// In world units.
+    Vec2 Size() const { return m_pixelSize / kPixelsPerUnit; }
+    /// The point that lies on the object's origin: (0, 0) is the bottom left corner, (1, 1) the top right.
+    Vec2 Pivot() const { return m_pivot; }
+    const Border& Borders() const { return m_border; }
+    /// The rectangle it covers around its pivot, in world units.
+    Rect Area() const;
+
+    /// Its pixels, for showing at about `zoom` screen pixels per picture pixel.
+    const std::shared_ptr<const Texture>& Pixels(float zoom) const;
+
+private:
+    std::string m_bytes;
+    Vec2 m_pixelSize;
+    Vec2 m_pivot;
+    Border m_border;
+    mutable std::map<int, std::shared_ptr<const Texture>> m_textures;
+};
+
+using PictureRef = std::shared_ptr<Picture>;
+
+} // namespace kivra
