@@ -192,10 +192,11 @@ TEST_F(SceneRuntime, EventsRunOnASnapshotAndEndWithTheirOwner)
     Event<int> event;
     const Ref<Witness> a = Make("a"), b = Make("b"), c = Make("c");
     a->Listen(event, [&](int depth) {
+        if (depth > 0)
+            return;
         b->Unlisten(event);
         c->Object().DestroyNow();
-        if (depth == 0)
-            event(1);
+        event(1);
     });
     b->Listen(event, &Witness::Poke);
     b->Listen(event, &Witness::Poke);
