@@ -35,6 +35,13 @@ public:
         Rect clip;
     };
 
+    /// What a canvas lays over the paint of all that it draws.
+    struct Look {
+        float opacity = 1;
+        bool grey = false;
+    };
+    Look look;
+
     /// Empties the list for a frame of that many pixels.
     void Begin(int width, int height, Color background);
     /// Sets the part of the world that fills the screen, for what is drawn from now on.

@@ -24,6 +24,8 @@ public:
     virtual void Draw(DrawList& list) = 0;
     /// The camera it is seen through: the main one, unless it is a canvas that has its own.
     virtual Camera* Viewer() const;
+    /// True for a canvas: the drawables below it are left to it.
+    virtual bool DrawsDescendants() const { return false; }
 
     /// Whether its bounds meet the main camera's view, drawn or not. The other components of its object hear of
     /// changes through OnBecameVisible and OnBecameInvisible.

@@ -83,7 +83,7 @@ public:
         if constexpr (requires { target->SetFill(to); })
             return To(target, &T::Fill, &T::SetFill, to, seconds);
         else
-            return To(target, &T::fill, to, seconds);
+            return To(target, &T::fillAmount, to, seconds);
     }
 
     /// `Tween::To(m_line, &Line::width, 0, 0.3f)`
