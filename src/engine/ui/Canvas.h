@@ -16,7 +16,6 @@ enum class CanvasMode {
     /// Part of the canvas above it, drawn over the rest of that one and outside its clips.
     Nested,
 };
-ENUM_NAMES(CanvasMode, Screen, World, Nested);
 
 /// Draws all that is drawable below it, later children on top, and lets it be touched. Disabled, it shows nothing.
 class Canvas final : public Drawable {

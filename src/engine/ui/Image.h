@@ -6,11 +6,9 @@ namespace kivra {
 
 /// What an image does when its picture has another shape than its rectangle. A picture with borders is always sliced.
 enum class ImageFit { Contain, Cover, Stretch };
-ENUM_NAMES(ImageFit, Contain, Cover, Stretch);
 
 /// Where a partly filled image starts: at the left, at the bottom, or clockwise from the top.
 enum class FillMethod { Horizontal, Vertical, Radial };
-ENUM_NAMES(FillMethod, Horizontal, Vertical, Radial);
 
 /// A picture on a canvas, at one unit per pixel. Without a picture it is unseen but still takes touches.
 class Image final : public Graphic {

@@ -5,7 +5,6 @@
 namespace kivra {
 
 enum class LayoutDirection { Row, Column, Grid };
-ENUM_NAMES(LayoutDirection, Row, Column, Grid);
 
 /// Places its active children side by side, at their own sizes, whenever they or their sizes change.
 class Layout final : public Component {

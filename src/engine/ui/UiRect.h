@@ -21,8 +21,6 @@ enum class Anchor {
     FillTop,
     FillBottom
 };
-ENUM_NAMES(Anchor, Center, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Fill, FillLeft,
-           FillRight, FillTop, FillBottom);
 
 /// What the anchor covers of a rectangle that runs from (0, 0) to (1, 1).
 Rect AnchorSpan(Anchor anchor);
