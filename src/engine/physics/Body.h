@@ -48,6 +48,8 @@ public:
     bool freezePosition = false;
 
 private:
+    friend class Collider;
+    friend class Hinge;
     friend struct BodyProxy;
     friend class Simulation;
 

@@ -13,6 +13,8 @@ struct ContactFilter {
     ContactFilter() = default;
     ContactFilter(LayerMask layers, bool triggers = true) : layers(layers), triggers(triggers) {}
 
+    LayerMask TriggerLayers() const { return triggers ? layers : LayerMask(); }
+
     LayerMask layers = LayerMask::All();
     bool triggers = true;
 };

@@ -19,6 +19,7 @@ public:
     constexpr bool Contains(int layer) const { return m_bits >> layer & 1; }
     constexpr LayerMask With(int layer) const { return LayerMask(m_bits | 1u << layer); }
     constexpr LayerMask Without(int layer) const { return LayerMask(m_bits & ~(1u << layer)); }
+    constexpr LayerMask Inverse() const { return LayerMask(~m_bits); }
     constexpr uint32_t Bits() const { return m_bits; }
     bool operator==(const LayerMask&) const = default;
 

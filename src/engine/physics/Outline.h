@@ -8,23 +8,16 @@ namespace kivra {
 
 /// The pieces that make up a collider, in its object's local space.
 struct Outline {
-    struct Circle {
-        Vec2 center;
-        float radius = 0;
-    };
-    /// Upright or lying, whichever side of `size` is longer once scaled.
-    struct Capsule {
-        Vec2 center;
-        Vec2 size;
-    };
     struct Segment {
         Vec2 from;
         Vec2 to;
         float radius = 0;
     };
 
-    std::vector<Circle> circles;
-    std::vector<Capsule> capsules;
+    /// The radii of circles around the origin.
+    std::vector<float> circles;
+    /// The sizes of capsules around the origin: upright or lying, whichever side is longer once scaled.
+    std::vector<Vec2> capsules;
     /// Concave ones too, in either winding.
     std::vector<std::vector<Vec2>> polygons;
     std::vector<Segment> segments;

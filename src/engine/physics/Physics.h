@@ -16,9 +16,9 @@ public:
     /// Whether a cast hits a collider that contains its start, at distance 0. It always hits tile ground so.
     static void SetCastsHitFromInside(bool hit);
     /// From now on the two neither collide nor trigger each other.
-    static void Ignore(const Collider& first, const Collider& second);
+    static void Ignore(Collider& first, Collider& second);
     /// The same for every collider on `object`.
-    static void Ignore(const Collider& collider, const SceneObject& object);
+    static void Ignore(Collider& collider, const SceneObject& object);
 
     static CastHit Raycast(Vec2 origin, Vec2 direction, float length, const ContactFilter& filter);
     static CastHit Linecast(Vec2 from, Vec2 to, const ContactFilter& filter);

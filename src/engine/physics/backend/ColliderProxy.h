@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/physics/Effectors.h"
+#include "engine/physics/backend/Shapes.h"
+
+namespace kivra {
+
+struct BodyProxy;
+struct Touch;
+class SpatialIndex;
+
+/// One convex part of a collider, as the spatial index holds it.
+struct Piece {
+    Shape shape;
+    ColliderProxy* collider = nullptr;
+    b2AABB bounds{};
+    int leaf = b2_nullNode;
+};
+
+/// The pose with which a collider's shapes move, and the rest of its pose, which is baked into them.
+struct ColliderFrame {
+    ColliderFrame(const Collider& collider, const SceneObject& mover);
+
+    b2Transform pose;
+    Stretch stretch;
+};
+
+/// A collider that is on: its pieces in the spatial index and, if it is solid, its fixtures in Box2D.
+struct ColliderProxy {
+    ColliderProxy(Collider& owner, b2World& world, SpatialIndex& index);
+    ColliderProxy(const ColliderProxy&) = delete;
+    ~ColliderProxy();
+
+    static ColliderProxy& Of(b2Fixture& fixture);
+
+    void Attach(BodyProxy* newBody);
+    /// Catches up with the collider's shape and pose.
+    void Update();
+    /// Whether the two are parts of one thing, which never meet.
+    bool IsOneWith(const ColliderProxy& other) const;
+
+    Collider& owner;
+    const uint64_t id;
+    BodyProxy* body = nullptr;
+
+    b2Transform pose{{0, 0}, b2Rot(0)};
+    std::vector<Piece> pieces;
+    Rect bounds;
+    int layer = 0;
+    bool trigger = false;
+    /// Tile ground: a cast that starts inside always hits.
+    bool filled = false;
+    Ref<Effector> effector;
+    Ref<OneWayEffector> oneWay;
+
+    std::vector<Touch*> touches;
+    bool reshaped = true;
+    /// Waits for Update.
+    bool stale = false;
+    /// Waits for the trigger pass.
+    bool moved = false;
+
+private:
+    void Rebuild();
+    void CreateFixtures(const std::vector<Shape>& shapes);
+    void DropFixtures();
+    void DropPieces();
+
+    b2World& m_world;
+    SpatialIndex& m_index;
+    Stretch m_stretch;
+    /// Holds the fixtures of a solid collider without a body.
+    b2Body* m_standIn = nullptr;
+    std::vector<b2Fixture*> m_fixtures;
+};
+
+} // namespace kivra

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/physics/backend/ColliderProxy.h"
+
+namespace kivra {
+
+/// Tells Box2D which solids block each other: the layer matrix, ignored pairs and one-way surfaces.
+class ContactRules final : public b2ContactFilter, public b2ContactListener {
+public:
+    void Ignore(const Collider& first, const Collider& second);
+    bool Ignores(const ColliderProxy& first, const ColliderProxy& second) const;
+    void BeginStep(float seconds);
+
+private:
+    bool ShouldCollide(b2Fixture* first, b2Fixture* second) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* previous) override;
+    bool LetsThrough(const b2Contact& contact, b2Fixture& surface, const b2Body& body);
+
+    std::set<std::pair<uint64_t, uint64_t>> m_ignored;
+    /// Bodies on their way through a one-way surface, and whether this step has seen them in it.
+    std::map<std::pair<const b2Fixture*, const b2Body*>, bool> m_passing;
+    float m_seconds = 0;
+};
+
+} // namespace kivra

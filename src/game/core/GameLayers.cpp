@@ -1,0 +1,30 @@
+#include "game/core/GameLayers.h"
+
+#include "engine/physics/LayerMask.h"
+
+namespace kivra::layers {
+namespace {
+
+bool FillMatrix()
+{
+    constexpr int kDefault = 0;
+    const auto terrainAnd = [](auto... more) {
+        return LayerMask::Of(kGround, kGroundOneWay, kBox, kBreakableDoor, more...);
+    };
+    LayerMatrix::MeetOnly(kMonster, terrainAnd(kDefault, kPlayer, kPlayerAttack));
+    LayerMatrix::MeetOnly(kBoss, terrainAnd(kDefault, kPlayer, kPlayerAttack));
+    LayerMatrix::MeetOnly(kPlayerAttack, terrainAnd(kMonster, kBoss, kTriggerBullet));
+    LayerMatrix::MeetOnly(kTriggerBullet, terrainAnd(kPlayer, kPlayerAttack));
+    LayerMatrix::MeetOnly(kEnemyBullet, terrainAnd(kPlayer));
+    LayerMatrix::MeetOnly(kPickup, terrainAnd(kPlayer));
+    LayerMatrix::MeetOnly(kSensor, LayerMask::Of(kPlayer));
+    LayerMatrix::MeetOnly(kFakeWall, {});
+    for (const int layer : {kMonster, kBoss, kTriggerBullet, kPickup})
+        LayerMatrix::PassThrough(kPlayer, layer);
+    return true;
+}
+
+const bool kFilled = FillMatrix();
+
+} // namespace
+} // namespace kivra::layers
