@@ -55,7 +55,8 @@ void TraceRay(const Path& path, const ContactFilter& filter, Found found)
             IsSkipped(*piece.collider, path.origin))
             return;
         const float distance = met.fraction * path.length;
-        ray.maxFraction = found(HitOn(piece, {path.origin + distance * path.direction, met.normal, distance})) / path.length;
+        ray.maxFraction =
+            found(HitOn(piece, {path.origin + distance * path.direction, met.normal, distance})) / path.length;
     });
 }
 
@@ -130,14 +131,16 @@ std::vector<CastHit> Physics::LinecastAll(Vec2 from, Vec2 to, const ContactFilte
     const Path path(from, to - from, Distance(from, to));
     std::vector<CastHit> hits;
     TraceRay(path, filter, [&](const CastHit& hit) {
-        const auto same = std::find_if(hits.begin(), hits.end(), [&](const CastHit& h) { return h.collider == hit.collider; });
+        const auto same =
+            std::find_if(hits.begin(), hits.end(), [&](const CastHit& h) { return h.collider == hit.collider; });
         if (same == hits.end())
             hits.push_back(hit);
         else if (hit.distance < same->distance)
             *same = hit;
         return path.length;
     });
-    std::stable_sort(hits.begin(), hits.end(), [](const CastHit& a, const CastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const CastHit& a, const CastHit& b) { return a.distance < b.distance; });
     return hits;
 }
 

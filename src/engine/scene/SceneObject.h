@@ -61,6 +61,8 @@ public:
     /// At the end of the frame in which `delay` seconds of game time have passed.
     void Destroy(float delay = 0);
     void DestroyNow();
+    /// It or an ancestor is in the middle of being destroyed.
+    bool Dying() const { return m_dying || (m_parent && m_parent->Dying()); }
     /// Moves the object to the top of the scene and lets it survive `World::ClearScene`.
     void KeepAcrossScenes();
 

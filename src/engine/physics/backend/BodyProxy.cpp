@@ -28,8 +28,11 @@ Vec2 Finite(Vec2 v)
 } // namespace
 
 BodyProxy::BodyProxy(Body& owner, b2Body& anchor)
-    : owner(owner), solid(CreateSolid(*anchor.GetWorld(), owner.Object())), m_anchor(anchor),
-      m_position(owner.Position()), m_rotation(owner.Object().Rotation())
+    : owner(owner),
+      solid(CreateSolid(*anchor.GetWorld(), owner.Object())),
+      m_anchor(anchor),
+      m_position(owner.Position()),
+      m_rotation(owner.Object().Rotation())
 {
 }
 

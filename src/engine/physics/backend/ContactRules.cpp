@@ -48,7 +48,8 @@ bool ContactRules::LetsThrough(const b2Contact& contact, b2Fixture& surface, con
     contact.GetWorldManifold(&manifold);
     const b2Vec2 outward = contact.GetFixtureA() == &surface ? manifold.normal : -manifold.normal;
     const float upward = Dot(FromBox(outward), oneWay->Up());
-    const float depth = -*std::max_element(manifold.separations, manifold.separations + contact.GetManifold()->pointCount);
+    const float depth =
+        -*std::max_element(manifold.separations, manifold.separations + contact.GetManifold()->pointCount);
     const float approach = b2Dot(surface.GetBody()->GetLinearVelocity() - body.GetLinearVelocity(), outward);
     const bool onTop = upward >= std::cos(oneWay->surfaceArc / 2 * kDegToRad);
     const bool inside = depth > kDeepestLanding + std::max(approach, 0.0f) * m_seconds;

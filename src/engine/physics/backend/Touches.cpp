@@ -32,7 +32,8 @@ void Touches::Confirm(ColliderProxy& first, ColliderProxy& second, Vec2 point, V
     if (second.id < first.id)
         return Confirm(second, first, point, -normalToFirst);
     const bool trigger = first.trigger || second.trigger;
-    const auto [entry, added] = m_touches.try_emplace({first.id, second.id, trigger}, Touch{{&first, &second}, trigger});
+    const auto [entry, added] =
+        m_touches.try_emplace({first.id, second.id, trigger}, Touch{{&first, &second}, trigger});
     Touch& touch = entry->second;
     if (added) {
         first.touches.push_back(&touch);
