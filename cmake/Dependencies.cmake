@@ -1,7 +1,8 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(MD REQUIRED IMPORTED_TARGET libmd)
-foreach(package box2d glm yaml-cpp nlohmann_json fmt spdlog CLI11 ZLIB GTest benchmark)
+pkg_check_modules(YAML REQUIRED IMPORTED_TARGET yaml-0.1)
+foreach(package box2d glm EXPAT nlohmann_json fmt spdlog CLI11 ZLIB GTest benchmark)
     find_package(${package} REQUIRED)
 endforeach()
 
