@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/animation/Skeleton.h"
+#include "engine/audio/SoundClip.h"
+
+namespace kivra {
+
+class Label;
+
+/// A coin placed in the level, worth one level coin. It flies to the hero's magnet.
+class ObjectCoin final : public Component {
+public:
+    static void Describe(Schema<ObjectCoin>& schema);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    void GoLive() { m_stop = m_collected; }
+    Routine IFlyToMagnet();
+    void DoTrigger();
+    void ReleaseFlash();
+
+    /// The flash; its parent is the root of the effect.
+    Ref<Skeleton> m_effect;
+    Ref<Label> m_text;
+    Sound m_audioCollect;
+
+    bool m_stop = true;
+    bool m_collected = false;
+    Ref<SceneObject> m_target;
+};
+
+/// One floating "+N" text, which also pays its coins.
+class CoinSingleEffect final : public Component {
+public:
+    static void Describe(Schema<CoinSingleEffect>& schema);
+
+    /// `coins` are level coins.
+    void Init(int coins, Vec3 position, Ref<SceneObject> parent);
+};
+
+/// Pays a lump of coins as a stream of floating texts.
+class CoinEffect final : public Component {
+public:
+    static void Describe(Schema<CoinEffect>& schema);
+
+    /// `coins` are level coins.
+    void Init(int coins, Ref<SceneObject> parent);
+
+    /// Seconds between two texts.
+    float timeDelay = 0.2f;
+
+private:
+    Routine ICoins(int coins, Ref<SceneObject> parent);
+
+    Ref<CoinSingleEffect> m_coinEffect;
+    Sound m_audioCollect;
+};
+
+} // namespace kivra
