@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/combat/KVObjectInteractive.h"
+
+namespace kivra {
+
+/// A hittable that acts: it attacks, faces a side, can be held still by a spawner, drops loot and reports its removal.
+class KVObjectMonster : public KVObjectInteractive {
+public:
+    static void Describe(Schema<KVObjectMonster>& schema);
+
+    void OnHit(DamageDealerInfo& attackerInfor) override;
+    virtual void Attack() { bodyState = State::Attacking; }
+    virtual void AttackComplete() { bodyState = State::Normal; }
+    virtual void PlayerInRange(Collider& /*other*/) {}
+    virtual void PlayerOutRange(Collider& /*other*/) {}
+    virtual void StartBehaviour();
+    virtual void PauseBehaviour();
+
+    /// Faces right for +1 and left for -1; the HP bar is never mirrored.
+    virtual void UpdateDirection(int direction);
+    /// Faces the side that a move leads to; left if neither.
+    void UpdateDirection(Vec2 moveDirection) { UpdateDirection(moveDirection.x > 0 ? 1 : -1); }
+    /// Faces the hero, unless it is within one unit to either side.
+    virtual void TurnToPlayer();
+    int Direction() const { return m_direction; }
+
+    /// False while it is paused.
+    bool startBehaviour = true;
+    std::vector<Ref<Body>> deadDropItems;
+
+protected:
+    void OnDestroy() override;
+    void Dead() override;
+    virtual void DropItem();
+    void UnmirrorHpBar();
+
+    int m_direction = 0;
+    Vec2 m_baseScale;
+};
+
+/// Whether this is the hero's body and not its feet: the one collider that ranges react to.
+bool IsHeroBody(const Collider& collider);
+
+/// Tells its parent "PlayerInRange" and "PlayerOutRange".
+class KVMonsterActiveRange final : public Component {
+private:
+    void OnTriggerEnter(Collider& other) override { Tell("PlayerInRange", other); }
+    void OnTriggerExit(Collider& other) override { Tell("PlayerOutRange", other); }
+    void Tell(std::string_view message, Collider& other);
+};
+
+/// A hit box that passes its hits on to its parent.
+class KVMonsterBody final : public Component {
+public:
+    static void Describe(Schema<KVMonsterBody>& schema);
+
+private:
+    void OnHit(DamageDealerInfo& hit) { Parent()->Send("OnHit", hit); }
+};
+
+} // namespace kivra

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/combat/KVObjectDealDamage.h"
+#include "game/combat/KVObjectMonster.h"
+#include "game/core/sound/SoundManager.h"
+
+namespace kivra {
+
+/// What every species does alike: it faces the way it was placed, hurts by touch, holds one looping sound, switches its
+/// sensors with pause and start, shrugs hits off, and is removed when its death animation ends.
+class MonsterSpecies : public KVObjectMonster {
+public:
+    static void Describe(Schema<MonsterSpecies>& schema);
+
+    void StartBehaviour() override;
+    void PauseBehaviour() override;
+
+protected:
+    static constexpr float kHearingDistance = 10;
+
+    /// Starts its round: on the first frame unless it is paused, and when it is released.
+    virtual void Patrol() {}
+    /// A physics step in which it is alive and started, and there is a hero.
+    virtual void Step() {}
+    /// These three are not called once it is dead.
+    virtual void OnAnimationStart(const TrackEntry& /*entry*/) {}
+    virtual void OnAnimationComplete(const TrackEntry& /*entry*/) {}
+    virtual void OnAnimationEvent(const TrackEntry& /*entry*/, const std::string& /*event*/) {}
+    /// The ranges that are off while it is paused or disabled. Empty ones are skipped.
+    virtual std::vector<Ref<Collider>> Sensors() const { return {}; }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFixedStep() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnResumeAfterHit() override {}
+    void Dead() override;
+    void OnDeadFinish() override;
+
+    bool IsSimulated() const { return myRigidbody && myRigidbody->IsSimulated(); }
+    /// Unlike TurnToPlayer, however near the hero is.
+    void FacePlayer();
+    void TurnAround() { UpdateDirection(-m_direction); }
+    Vec2 Forward() const { return {float(m_direction), 0}; }
+    void Halt() { myRigidbody->velocity = {}; }
+    float DistanceToPlayer() { return Distance(Position(), PlayerPosition()); }
+    /// For the species that springs throw: say MESSAGE(OnBounce).
+    void OnBounce(Vec2 velocity) { myRigidbody->velocity = velocity; }
+
+    /// Does nothing while a loop is held or once it is dead. The sound stays where it began unless it is `carried`.
+    void PlayLoop(const Sound& clip, bool carried = false);
+    void RestartLoop(const Sound& clip);
+    void StopLoop() { m_loop.Stop(); }
+
+    /// Leaves a child where it is, beside the monster. It is still destroyed with it.
+    void Detach(SceneObject& child);
+    static void Fit(BoxCollider& range, Vec2 size, Vec2 offset);
+
+    int m_bodyDamage = 10;
+    Ref<KVObjectDealDamage> m_bodyDamageDealer;
+    /// Switched off at death, as the dealer's object is.
+    Ref<SceneObject> m_body;
+    Sound m_audioDead;
+    HeldSound m_loop;
+
+private:
+    void SwitchSensors(bool on);
+
+    std::vector<Ref<SceneObject>> m_detached;
+    std::vector<Ref<SceneObject>> m_sensorsOffWhileDisabled;
+};
+
+} // namespace kivra
