@@ -13,6 +13,9 @@ const std::pair<const char*, const char*> kDefaultStyle[] = {{"fill", "none"},
                                                              {"stroke-linejoin", "round"},
                                                              {"stroke-linecap", "round"}};
 
+/// The box of a picture without shapes, such as the hat of a skin that wears none.
+constexpr SvgBox kBlank{0, 0, 1, 1};
+
 const std::set<std::string_view> kDrawable = {
     "g",        "use",  "path",           "rect",           "circle", "ellipse", "polygon",
     "polyline", "line", "linearGradient", "radialGradient", "stop",   "defs"};
@@ -229,9 +232,9 @@ std::optional<SheetPicture> SvgSheets::Cut(const Sheet& sheet, const XmlElement&
 
     const SvgBox area = box.size() == 2   ? SvgBox{0, 0, box[0], box[1]}
                         : box.size() == 4 ? SvgBox{box[0], box[1], box[2], box[3]}
-                                          : SvgBounds(styled).value_or(SvgBox());
+                                          : SvgBounds(styled).value_or(kBlank);
     if (area.width <= 0 || area.height <= 0) {
-        Report(element, "the picture is empty");
+        Report(element, "the box is empty");
         return std::nullopt;
     }
     SheetPicture picture{.box = area, .file = element.file, .line = element.line};
