@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/StageRunner.h"
 #include "engine/scene/Component.h"
 
 namespace kivra {
@@ -39,7 +40,7 @@ public:
     bool unscaled = false;
 
 private:
-    friend class AnimatorSystem;
+    friend StageRunner<Animator, Stage::Animators>;
     struct Playhead {
         int state = -1;
         int requested = -1;

@@ -18,6 +18,11 @@ public:
     /// Sets the values of the time `now`. A curve is left alone before its first key, and once `before` is past its
     /// last.
     void Apply(SceneObject& root, float before, float now) const;
+    /// What its first curve changes; empty without curves.
+    Ref<SceneObject> FirstTarget(SceneObject& root) const
+    {
+        return m_curves.empty() ? nullptr : root.Find(m_curves[0].path);
+    }
     /// The time of the last key.
     float Length() const;
     /// What is wrong with using them on this object, or an empty text.

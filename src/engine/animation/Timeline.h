@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/PropertyCurves.h"
+#include "engine/animation/StageRunner.h"
 #include "engine/scene/Component.h"
 
 namespace kivra {
@@ -51,7 +52,7 @@ public:
     float speed = 1;
 
 private:
-    friend class TimelineSystem;
+    friend StageRunner<Timeline, Stage::Timelines>;
     enum class State { Stopped, Playing, Paused };
     struct Cue {
         const Track* track;

@@ -51,28 +51,19 @@ public:
     static Tween ShakePosition(Ref<SceneObject> target, float seconds, Vec2 strength, int vibrato = 10);
     static Tween ShakeRotation(Ref<SceneObject> target, float seconds, float degrees, int vibrato = 10);
 
-    // Components: anything with the fitting member, or getter and setter.
+    // Components: anything with a member `color`, `alpha` or `fillAmount`; for other properties there is To.
 
     template <class T>
     static Tween Tint(Ref<T> target, Color to, float seconds)
     {
-        if constexpr (requires { target->SetColor(to); })
-            return To(target, &T::GetColor, &T::SetColor, to, seconds);
-        else
-            return To(target, &T::color, to, seconds);
+        return To(target, &T::color, to, seconds);
     }
     /// A fade group's alpha, or that of a colour.
     template <class T>
     static Tween Fade(Ref<T> target, float to, float seconds)
     {
-        if constexpr (requires { target->SetAlpha(target->Alpha()); })
-            return To(target, &T::Alpha, &T::SetAlpha, to, seconds);
-        else if constexpr (requires { target->alpha; })
+        if constexpr (requires { target->alpha; })
             return To(target, &T::alpha, to, seconds);
-        else if constexpr (requires { target->GetColor(); })
-            return To(
-                target, [](T& it) { return it.GetColor().a; },
-                [](T& it, float a) { it.SetColor(it.GetColor().WithAlpha(a)); }, to, seconds);
         else
             return To(
                 target, [](T& it) { return it.color.a; }, [](T& it, float a) { it.color.a = a; }, to, seconds);
@@ -80,10 +71,13 @@ public:
     template <class T>
     static Tween Fill(Ref<T> target, float to, float seconds)
     {
-        if constexpr (requires { target->SetFill(to); })
-            return To(target, &T::Fill, &T::SetFill, to, seconds);
-        else
-            return To(target, &T::fillAmount, to, seconds);
+        return To(target, &T::fillAmount, to, seconds);
+    }
+    /// Moves a UiRect by its anchored position.
+    template <class T>
+    static Tween AnchoredMove(Ref<T> target, Vec2 to, float seconds)
+    {
+        return To(target, &T::AnchoredPosition, &T::SetAnchoredPosition, to, seconds);
     }
 
     /// `Tween::To(m_line, &Line::width, 0, 0.3f)`
