@@ -30,6 +30,7 @@ REGISTER_COMPONENT(EdgeCollider);
 
 void Collider::Describe(Schema<Collider>& schema)
 {
+    schema.Base<Component>();
     schema.Field("isTrigger", &Collider::m_isTrigger);
     schema.Field("offset", &Collider::m_offset);
     schema.Field("friction", &Collider::m_friction);
