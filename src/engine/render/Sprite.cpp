@@ -12,6 +12,8 @@ void Sprite::Describe(Schema<Sprite>& schema)
     FIELD(fill);
     FIELD(mode);
     FIELD(scroll);
+    FIELD(bob);
+    FIELD(twirl);
     FIELD(sway);
     FIELD(flipX);
     FIELD(flipY);
@@ -41,12 +43,18 @@ Rect Sprite::Area() const
 
 Affine Sprite::Pose() const
 {
-    const Affine& pose = Object().Pose();
-    if (!flipX && !flipY && sway == 0)
-        return pose;
+    return Object().Pose() * Affine{{flipX ? -1.0f : 1.0f, 0}, {0, flipY ? -1.0f : 1.0f}, {}};
+}
+
+/// The phase comes from the place, so that a row of things ripples.
+Affine Sprite::IdleMotion() const
+{
     constexpr float kSwayRate = 1.6f;
-    const float lean = sway * std::sin(Clock::Time() * kSwayRate + pose.origin.x);
-    return pose * Affine{{flipX ? -1.0f : 1.0f, 0}, {lean, flipY ? -1.0f : 1.0f}, {}};
+    constexpr float kBobRate = 3;
+    constexpr float kNarrowest = 0.25f;
+    const float time = Clock::Time(), phase = Position().x * 0.6f;
+    const float width = twirl == 0 ? 1 : Mix(kNarrowest, 1.0f, std::abs(std::cos(time * twirl * kPi - phase)));
+    return {{width, 0}, {sway * std::sin(time * kSwayRate - phase), 1}, {0, bob * std::sin(time * kBobRate - phase)}};
 }
 
 Rect Sprite::Bounds() const
@@ -58,14 +66,15 @@ void Sprite::Draw(DrawList& list)
 {
     if (!picture)
         return;
+    const Affine pose = Pose() * IdleMotion();
     const Paint paint{color, fill, grey, additive};
     switch (mode) {
     case SpriteMode::Stretched:
-        return list.Draw(*picture, Pose(), Area(), paint);
+        return list.Draw(*picture, pose, Area(), paint);
     case SpriteMode::Sliced:
-        return list.DrawSliced(*picture, Pose(), Area(), 1 / Picture::kPixelsPerUnit, paint);
+        return list.DrawSliced(*picture, pose, Area(), 1 / Picture::kPixelsPerUnit, paint);
     case SpriteMode::Tiled:
-        return list.DrawTiled(*picture, Pose(), Area(), picture->Size(), scroll, paint);
+        return list.DrawTiled(*picture, pose, Area(), picture->Size(), scroll, paint);
     }
 }
 

@@ -27,8 +27,15 @@ public:
     SpriteMode mode = SpriteMode::Stretched;
     /// Shifts a tiled picture, in copies of it.
     Vec2 scroll;
+    // Idle motions. They are only drawn, so they cost nothing off screen.
+
+    /// How far it floats up and down, in local units.
+    float bob = 0;
+    /// Half turns about its upright axis, per second.
+    float twirl = 0;
     /// How far the top leans to and fro in the wind, per unit of height.
     float sway = 0;
+
     bool flipX = false;
     bool flipY = false;
     bool grey = false;
@@ -37,6 +44,7 @@ public:
 private:
     Rect Area() const;
     Affine Pose() const;
+    Affine IdleMotion() const;
 
     std::optional<Vec2> m_size;
     std::optional<float> m_width;
