@@ -30,9 +30,14 @@ std::shared_ptr<const Texture> TakePixels(SDL_Surface* loaded)
 
 } // namespace
 
-Picture::Picture(std::string bytes, Vec2 pixelSize, Vec2 pivot, Border border)
-    : m_bytes(std::move(bytes)), m_pixelSize(pixelSize), m_pivot(pivot), m_border(border)
+REGISTER_ASSET(Picture);
+
+void Picture::Describe(Schema<Picture>& schema)
 {
+    schema.Required("bytes", &Picture::m_bytes);
+    schema.Field("pixelSize", &Picture::m_pixelSize);
+    schema.Field("pivot", &Picture::m_pivot);
+    schema.Field("border", &Picture::m_border);
 }
 
 Rect Picture::Area() const

@@ -2,7 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Asset.h"
+#include "engine/scene/Schema.h"
 
 namespace kivra {
 
@@ -16,15 +16,14 @@ public:
         float left = 0, top = 0, right = 0, bottom = 0;
     };
 
-    /// `bytes` is a whole SVG or PNG file.
-    Picture(std::string bytes, Vec2 pixelSize, Vec2 pivot, Border border);
+    static void Describe(Schema<Picture>& schema);
 
     Vec2 PixelSize() const { return m_pixelSize; }
     /// In world units.
     Vec2 Size() const { return m_pixelSize / kPixelsPerUnit; }
     /// The point that lies on the object's origin: (0, 0) is the bottom left corner, (1, 1) the top right.
     Vec2 Pivot() const { return m_pivot; }
-    const Border& Borders() const { return m_border; }
+    Border Borders() const { return {m_border.min.x, m_border.min.y, m_border.max.x, m_border.max.y}; }
     /// The rectangle it covers around its pivot, in world units.
     Rect Area() const;
 
@@ -32,10 +31,12 @@ public:
     const std::shared_ptr<const Texture>& Pixels(float zoom) const;
 
 private:
+    /// A whole SVG or PNG file.
     std::string m_bytes;
     Vec2 m_pixelSize;
     Vec2 m_pivot;
-    Border m_border;
+    /// Left, top, right and bottom, as content lists them.
+    Rect m_border;
     mutable std::map<int, std::shared_ptr<const Texture>> m_textures;
 };
 
