@@ -76,7 +76,7 @@ Ref<SceneObject> SceneTest::Load(std::string_view yaml, Ref<SceneObject> parent)
 {
     const std::vector<Value> documents = Parse(yaml);
     for (size_t i = 0; i + 1 < documents.size(); ++i)
-        Define(documents[i]);
+        DefineDocument(documents[i]);
     Reader reader;
     const Ref<SceneObject> root = Templates::Load(Resolve(documents.at(documents.size() - 1), "scene"), reader);
     ThrowIfAny(reader.errors);
@@ -86,10 +86,10 @@ Ref<SceneObject> SceneTest::Load(std::string_view yaml, Ref<SceneObject> parent)
 void SceneTest::Define(std::string_view yaml)
 {
     for (const Value& source : Parse(yaml))
-        Define(source);
+        DefineDocument(source);
 }
 
-void SceneTest::Define(const Value& source)
+void SceneTest::DefineDocument(const Value& source)
 {
     const std::string key = source["define"].AsText();
     if (key.empty())

@@ -74,7 +74,7 @@ protected:
 private:
     void EndWorld();
     Value Resolve(const Value& source, std::string_view key);
-    void Define(const Value& source);
+    void DefineDocument(const Value& source);
     void Override(const std::string& key, std::optional<Value> document);
 
     std::unique_ptr<World> m_world;
