@@ -88,6 +88,8 @@ void Content::CutSheets()
         AddAsset(picture.key, "Picture", PictureFields(std::move(picture.svg), picture), picture.file, picture.line,
                  isBase);
     }
+    for (SheetFigure& figure : m_sheets.Figures())
+        AddAsset(figure.key, "Figure", std::move(figure.fields), figure.file, figure.line, m_baseSheets.contains(figure.key));
 }
 
 const Content::Document* Content::FindConcrete(std::string_view key) const

@@ -97,7 +97,7 @@ std::vector<SheetPicture> SvgSheets::Split()
         }
         for (const XmlElement& element : root.children) {
             const std::string_view id = element.Get("id");
-            if (id.empty() || IsGradient(element) || sheet.byId.find(id)->second != &element)
+            if (id.empty() || IsGradient(element) || IsBareBone(root, element) || sheet.byId.find(id)->second != &element)
                 continue;
             if (auto picture = Cut(sheet, element)) {
                 picture->key = fmt::format("{}#{}", key, id);
@@ -106,6 +106,15 @@ std::vector<SheetPicture> SvgSheets::Split()
         }
     }
     return pictures;
+}
+
+std::vector<SheetFigure> SvgSheets::Figures()
+{
+    std::vector<SheetFigure> figures;
+    for (const auto& [key, sheet] : m_sheets)
+        if (sheet.root.Has("figure"))
+            figures.push_back(ReadFigure(key, sheet.root, m_problems));
+    return figures;
 }
 
 void SvgSheets::Inherit(Sheet& sheet)

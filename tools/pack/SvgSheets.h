@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/pack/SvgBounds.h"
+#include "tools/pack/SvgFigure.h"
 
 namespace kivra {
 
@@ -25,6 +26,8 @@ public:
 
     void Add(const std::string& key, const std::string& file, std::string_view text);
     std::vector<SheetPicture> Split();
+    /// Call it after Split.
+    std::vector<SheetFigure> Figures();
 
 private:
     struct Sheet {
