@@ -89,7 +89,8 @@ void Content::CutSheets()
                  isBase);
     }
     for (SheetFigure& figure : m_sheets.Figures())
-        AddAsset(figure.key, "Figure", std::move(figure.fields), figure.file, figure.line, m_baseSheets.contains(figure.key));
+        AddAsset(figure.key, "Figure", std::move(figure.fields), figure.file, figure.line,
+                 m_baseSheets.contains(figure.key));
 }
 
 const Content::Document* Content::FindConcrete(std::string_view key) const

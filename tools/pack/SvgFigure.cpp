@@ -14,11 +14,13 @@ Value::List ReadPoints(const XmlElement& element, std::string_view attribute, Pr
         problems.Add(element.file, element.line, fmt::format("'{}' needs pairs of numbers", attribute));
     Value::List points;
     for (size_t i = 0; i + 1 < numbers.size(); i += 2)
-        points.emplace_back(Value::List{numbers[i] / Picture::kPixelsPerUnit, -numbers[i + 1] / Picture::kPixelsPerUnit});
+        points.emplace_back(
+            Value::List{numbers[i] / Picture::kPixelsPerUnit, -numbers[i + 1] / Picture::kPixelsPerUnit});
     return points;
 }
 
-void ReadPart(const std::string& key, const XmlElement& sheet, const XmlElement& element, Value& part, Problems& problems)
+void ReadPart(const std::string& key, const XmlElement& sheet, const XmlElement& element, Value& part,
+              Problems& problems)
 {
     const std::string_view id = element.Get("id");
     const size_t dot = id.find('.');

@@ -97,7 +97,8 @@ std::vector<SheetPicture> SvgSheets::Split()
         }
         for (const XmlElement& element : root.children) {
             const std::string_view id = element.Get("id");
-            if (id.empty() || IsGradient(element) || IsBareBone(root, element) || sheet.byId.find(id)->second != &element)
+            if (id.empty() || IsGradient(element) || IsBareBone(root, element) ||
+                sheet.byId.find(id)->second != &element)
                 continue;
             if (auto picture = Cut(sheet, element)) {
                 picture->key = fmt::format("{}#{}", key, id);

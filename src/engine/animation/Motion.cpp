@@ -55,7 +55,8 @@ struct Motion::Source {
         schema.Check([](const Source& self) -> std::string {
             if (self.repeat < 1 || self.length.value_or(1) <= 0)
                 return "length and repeat must be above 0";
-            return std::ranges::adjacent_find(self.times, std::greater_equal()) == self.times.end() ? "" : "times must rise";
+            return std::ranges::adjacent_find(self.times, std::greater_equal()) == self.times.end() ? ""
+                                                                                                    : "times must rise";
         });
     }
 
@@ -159,7 +160,9 @@ float Motion::Sample(const std::vector<float>& curve, float phase, float rest) c
         return curve.empty() ? rest : curve.front();
 
     const size_t last = curve.size() - 1;
-    const auto timeOf = [&](size_t key) { return m_times.size() == curve.size() ? m_times[key] : float(key) / float(last); };
+    const auto timeOf = [&](size_t key) {
+        return m_times.size() == curve.size() ? m_times[key] : float(key) / float(last);
+    };
     const auto slopeAfter = [&](size_t key) { return (curve[key + 1] - curve[key]) / (timeOf(key + 1) - timeOf(key)); };
     const auto slopeAt = [&](size_t key) {
         if (key != 0 && key != last)

@@ -71,7 +71,8 @@ std::shared_ptr<const Motion> Rig::BuildAnimation(const std::string& name, Reade
     const Value& source = m_animationSources.at(name);
     const auto [animation, isNew] = m_animations.try_emplace(name);
     if (isNew)
-        animation->second = std::make_shared<Motion>(source, [&](const Value& base) { return FindBaseMotion(base, reader); }, reader);
+        animation->second = std::make_shared<Motion>(
+            source, [&](const Value& base) { return FindBaseMotion(base, reader); }, reader);
     else if (!animation->second)
         reader.Error(source, fmt::format("the motion '{}' is built on itself", name));
     return animation->second;
@@ -105,10 +106,11 @@ void Rig::BuildBones(const Value& source, Reader& reader)
     m_area = Rect::Around(m_area.Center(), m_area.Size() + Vec2(2, 2) * (kReach * Height()));
 
     for (const Figure::Part* part : parts)
-        m_bones.push_back({.name = part->name,
-                           .parent = part->parent.empty() ? DefaultParent(part->name) : LinkedBone(part->parent, source, reader),
-                           .aim = part->aim.empty() ? kNoBone : LinkedBone(part->aim, source, reader),
-                           .hidden = part->hidden});
+        m_bones.push_back(
+            {.name = part->name,
+             .parent = part->parent.empty() ? DefaultParent(part->name) : LinkedBone(part->parent, source, reader),
+             .aim = part->aim.empty() ? kNoBone : LinkedBone(part->aim, source, reader),
+             .hidden = part->hidden});
 
     m_bones[kRoot].parent = kNoBone;
     m_parentsFirst = {kRoot};

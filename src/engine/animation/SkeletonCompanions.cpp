@@ -65,7 +65,8 @@ void AfterImages::Draw(DrawList& list)
     for (const Image& image : m_images) {
         const float opacity = color.a * InverseLerp(lifetime, 0, Clock::Time() - image.madeAt);
         for (const Skeleton::PlacedPart& part : image.parts)
-            list.Draw(*part.picture, part.pose, {.tint = kWhite.WithAlpha(opacity * part.opacity), .fill = color.WithAlpha(1)});
+            list.Draw(*part.picture, part.pose,
+                      {.tint = kWhite.WithAlpha(opacity * part.opacity), .fill = color.WithAlpha(1)});
     }
 }
 
