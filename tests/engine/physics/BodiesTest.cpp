@@ -1,0 +1,143 @@
+#include "engine/physics/Hinge.h"
+#include "engine/physics/Physics.h"
+#include "tests/support/SceneTest.h"
+
+namespace kivra {
+namespace {
+
+class BodiesTest : public SceneTest {
+protected:
+    BodiesTest()
+    {
+        Physics::SetStepsPerFrame(true);
+        Define("{define: test/crate, Body: {gravityScale: 5}, BoxCollider: {offset: [0, 0.5], friction: 0}}");
+    }
+    static Vec2 At(std::string_view name) { return Named(name).Position(); }
+};
+
+TEST_F(BodiesTest, ABoxRunsOverTwoHundredTilesWithoutSnagging)
+{
+    // Every other cell below is missing, so that the floor is not one rectangle.
+    std::string teeth;
+    for (int i = 0; i < 105; ++i)
+        teeth += "# ";
+    Load(fmt::format(R"(children:
+      ground: {{TileMap: {{rows: ["{}", "{}"]}}, TileCollider: {{}}}}
+      crate: {{extends: test/crate, at: [1, 2]}})",
+                     std::string(210, '#'), teeth));
+    Body& crate = The<Body>();
+    crate.velocity.x = 10;
+    for (int frame = 0; frame < 1200; ++frame) {
+        Step();
+        ASSERT_NEAR(crate.velocity.x, 10, 1e-3);
+        ASSERT_NEAR(crate.Position().y, 2, 0.03);
+    }
+    EXPECT_GT(crate.Position().x, 200);
+}
+
+TEST_F(BodiesTest, ImpulsesCountAtOnceForcesAndMovesForOneStep)
+{
+    Load("children: {crate: {extends: test/crate, Body: {mass: 4, gravityScale: 0}}}");
+    Body& crate = The<Body>();
+    crate.AddImpulse({8, 0});
+    EXPECT_EQ(crate.velocity, Vec2(2, 0));
+    crate.AddForce({240, 0});
+    Step(3);
+    EXPECT_NEAR(crate.velocity.x, 3, 1e-3);
+
+    crate.freezePosition = true;
+    const Vec2 frozenAt = At("crate");
+    Step(3);
+    EXPECT_EQ(At("crate"), frozenAt);
+
+    crate.freezePosition = false;
+    crate.type = BodyType::Kinematic;
+    crate.MovePosition({30, 1});
+    crate.MoveRotation(45);
+    Step(3);
+    EXPECT_LT(Distance(At("crate"), {30, 1}), 1e-3);
+    EXPECT_NEAR(crate.Object().Rotation(), 45, 1e-2);
+}
+
+TEST_F(BodiesTest, ARiderStaysOnItsPlatformHoweverThatMoves)
+{
+    const std::function<void(Vec2)> moves[] = {
+        [](Vec2 way) { Named("lift").Translate(way); },
+        [](Vec2 way) { The<Body>("lift").MovePosition(At("lift") + way); },
+        [](Vec2 way) { The<Body>("lift").velocity = way * 60; },
+    };
+    for (const auto& move : moves) {
+        const Ref<SceneObject> lift = Load(R"(
+          name: lift
+          Body: {type: Kinematic}
+          BoxCollider: {size: [2, 1], offset: [0, -0.5]}
+          children: {crate: test/crate})");
+        Step(10);
+        for (int frame = 0; frame < 120; ++frame) {
+            move({0.1f, frame / 20 % 2 ? -0.1f : 0.1f});
+            Step();
+            ASSERT_LT(Named("crate").LocalPosition().Length(), 0.03) << frame;
+            ASSERT_EQ(The<Body>("lift").Contacts().size(), 1u);
+        }
+        EXPECT_NEAR(At("crate").x, 12, 0.05);
+        lift->DestroyNow();
+    }
+}
+
+TEST_F(BodiesTest, OneWayGroundCatchesOnlyWhatHasClearedIt)
+{
+    for (const char* ledge : {"TileMap: {rows: ['####']}, TileCollider: {}", "BoxCollider: {size: [8, 0.4], offset: [0, 0.8]}"}) {
+        for (const auto& [speed, restsAt] : {std::pair(25.0f, 4.0f), std::pair(17.5f, 0.0f)}) {
+            const Ref<SceneObject> scene = Load(fmt::format(R"(children:
+              floor: {{at: [0, -0.5], BoxCollider: {{size: [9, 1]}}}}
+              ledge: {{at: [0, 3], OneWayEffector: {{}}, {}}}
+              jumper: {{at: [2, 0], Body: {{gravityScale: 5}}, CapsuleCollider: {{offset: [0, 1]}}}})",
+                                                            ledge));
+            The<Body>().velocity.y = speed;
+            StepSeconds(2);
+            EXPECT_NEAR(At("jumper").y, restsAt, 0.05) << ledge;
+            scene->DestroyNow();
+        }
+    }
+}
+
+TEST_F(BodiesTest, EffectorsPushFloatAndConvey)
+{
+    Load(R"(children:
+      wind: {BoxCollider: {size: [9, 9], isTrigger: true}, AreaEffector: {forceMagnitude: 2, forceAngle: 180}}
+      leaf: {Body: {gravityScale: 0}, BoxCollider: {}, CircleCollider: {}}
+      stone: {layer: box, at: [20, 1], Body: {gravityScale: 0}, BoxCollider: {}}
+      sheltered: {at: [20, -1], Body: {gravityScale: 0}, BoxCollider: {}}
+      blast: {at: [20, 0], CircleCollider: {radius: 9, isTrigger: true}, PointEffector: {forceMagnitude: 2, colliderMask: box}}
+      pool: {at: [40, 0], BoxCollider: {size: [9, 9], isTrigger: true}, BuoyancyEffector: {surfaceLevel: 1}}
+      cork: {extends: test/crate, at: [38, -2]}
+      anvil: {extends: test/crate, at: [42, 0], Body: {mass: 40}}
+      belt: {at: [60, -0.5], BoxCollider: {size: [30, 1]}, SurfaceEffector: {speed: 3}}
+      parcel: {extends: test/crate, at: [60, 0]})");
+    Step(61);
+    EXPECT_NEAR(The<Body>("leaf").velocity.x, -2, 0.01) << "once for the body, not for each collider";
+    EXPECT_NEAR(The<Body>("stone").velocity.y, 2, 0.01);
+    EXPECT_EQ(The<Body>("sheltered").velocity, Vec2());
+    EXPECT_NEAR(At("parcel").x, 63, 0.06);
+    StepSeconds(3);
+    EXPECT_NEAR(At("cork").y, 0.5, 0.05);
+    EXPECT_LT(At("anvil").y, -5);
+}
+
+TEST_F(BodiesTest, AHingeHoldsItsPlaceAndItsLimits)
+{
+    Load(R"(children:
+      lever: {rotation: 320, Body: {freezeRotation: false, gravityScale: 0}, Hinge: {}, BoxCollider: {size: [0.2, 2], offset: [0, 1]}})");
+    The<Hinge>().SetLimits(0, -80);
+    for (const auto& [push, stop] : {std::pair(-20.0f, 400.0f), std::pair(20.0f, 320.0f)}) {
+        for (int frame = 0; frame < 90; ++frame) {
+            The<Body>().AddForce({push, 0});
+            Step();
+        }
+        EXPECT_NEAR(Named("lever").Rotation(), stop, 3);
+        EXPECT_LT(At("lever").Length(), 0.02);
+    }
+}
+
+} // namespace
+} // namespace kivra

@@ -1,0 +1,78 @@
+#include "engine/physics/Physics.h"
+#include "game/core/GameLayers.h"
+#include "tests/support/SceneTest.h"
+
+namespace kivra {
+namespace {
+
+class QueriesTest : public SceneTest {
+protected:
+    QueriesTest()
+    {
+        Load(R"(children:
+          ground: {layer: ground, TileMap: {rows: ["     #", "######", "######"]}, TileCollider: {}}
+          crate: {layer: box, at: [12, 0], BoxCollider: {size: [2, 2]}}
+          zone: {at: [15, 0], CapsuleCollider: {isTrigger: true}}
+          hook: {at: [20, 0], PolygonCollider: {points: [[0, 0], [0, 3], [1, 3], [1, 1], [2, 1], [2, 3], [3, 3], [3, 0]]}})");
+    }
+    static std::string NameOf(const CastHit& hit) { return hit ? hit.collider->Object().Name() : "nothing"; }
+
+    const LayerMask all = LayerMask::All();
+};
+
+TEST_F(QueriesTest, RaysSeeThisFramesPosesThroughTheirFilter)
+{
+    const CastHit down = Physics::Raycast({1, 50}, kDown * 3, kInfinity, all);
+    EXPECT_NEAR(down.distance, 48, 0.01);
+    EXPECT_EQ(down.normal, kUp);
+    EXPECT_FALSE(Physics::Raycast({1, 50}, kDown, 47, all));
+    EXPECT_FALSE(Physics::Raycast({1, 50}, {}, 100, all));
+    EXPECT_NEAR(Physics::Raycast({21.5f, 9}, kDown, 20, all).point.y, 1, 0.01) << "into the concave polygon";
+
+    EXPECT_EQ(NameOf(Physics::Raycast({18, 0.2f}, kLeft, 99, all)), "zone");
+    EXPECT_EQ(NameOf(Physics::Raycast({18, 0.2f}, kLeft, 99, {all, false})), "crate");
+    EXPECT_EQ(NameOf(Physics::Raycast({18, 0.2f}, kLeft, 99, LayerMask::Of(layers::kGround))), "ground");
+    Named("crate").SetPosition(Vec2(17, 1));
+    EXPECT_EQ(NameOf(Physics::Raycast({19, 0.2f}, kLeft, 99, all)), "crate");
+
+    std::vector<std::string> names;
+    for (const CastHit& hit : Physics::LinecastAll({30, 0.2f}, {-1, 0.2f}, all))
+        names.push_back(NameOf(hit));
+    EXPECT_THAT(names, testing::ElementsAre("hook", "crate", "zone", "ground"));
+}
+
+TEST_F(QueriesTest, OnlyTileGroundIsAlwaysHitFromInside)
+{
+    EXPECT_EQ(NameOf(Physics::Raycast({12, 0}, kRight, 9, all)), "crate");
+    Physics::SetCastsHitFromInside(false);
+    EXPECT_EQ(NameOf(Physics::Raycast({12, 0}, kRight, 9, all)), "zone");
+    EXPECT_EQ(NameOf(Physics::CircleCast({12, 0}, 0.5f, kRight, 9, all)), "zone");
+
+    const CastHit buried = Physics::Raycast({2.5f, 1.5f}, kDown, 0.1f, all);
+    EXPECT_EQ(NameOf(buried), "ground");
+    EXPECT_EQ(buried.distance, 0);
+    EXPECT_EQ(Physics::OverlapBox({2.5f, 1}, {0.5f, 0.5f}, all).size(), 1u);
+}
+
+TEST_F(QueriesTest, ShapeCastsStopWhereTheShapeTouches)
+{
+    const CastHit wall = Physics::BoxCast({1, 2.6f}, {1, 1}, kRight, kInfinity, all);
+    EXPECT_NEAR(wall.distance, 3.5, 0.03);
+    EXPECT_NEAR(wall.normal.x, -1, 1e-3);
+    EXPECT_FALSE(Physics::BoxCast({1, 2.6f}, {1, 1}, kRight, 3.4f, all));
+    EXPECT_NEAR(Physics::CircleCast({9, 1.6f}, 1, kRight, 9, LayerMask::Of(layers::kBox)).distance, 1.2, 0.03);
+}
+
+TEST_F(QueriesTest, BoundsFollowMirrorAndOffsetAlsoWhileOff)
+{
+    The<Collider>("crate").SetOffset({1, 1});
+    Named("crate").SetLocalScale(Vec2(-2, 1));
+    for (const bool on : {true, false}) {
+        Named("crate").SetActive(on);
+        const Rect bounds = The<Collider>("crate").Bounds();
+        EXPECT_LT(Distance(bounds.min, {8, 0}) + Distance(bounds.max, {12, 2}), 1e-3);
+    }
+}
+
+} // namespace
+} // namespace kivra
