@@ -86,7 +86,8 @@ TEST_F(BodiesTest, ARiderStaysOnItsPlatformHoweverThatMoves)
 
 TEST_F(BodiesTest, OneWayGroundCatchesOnlyWhatHasClearedIt)
 {
-    for (const char* ledge : {"TileMap: {rows: ['####']}, TileCollider: {}", "BoxCollider: {size: [8, 0.4], offset: [0, 0.8]}"}) {
+    for (const char* ledge :
+         {"TileMap: {rows: ['####']}, TileCollider: {}", "BoxCollider: {size: [8, 0.4], offset: [0, 0.8]}"}) {
         for (const auto& [speed, restsAt] : {std::pair(25.0f, 4.0f), std::pair(17.5f, 0.0f)}) {
             const Ref<SceneObject> scene = Load(fmt::format(R"(children:
               floor: {{at: [0, -0.5], BoxCollider: {{size: [9, 1]}}}}
