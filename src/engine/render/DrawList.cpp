@@ -31,6 +31,7 @@ void DrawList::Begin(int width, int height, Color background)
     m_background = background;
     m_clips.assign(1, Rect{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}});
     m_shapes.clear();
+    look = {};
     LookAt(m_clips.front());
 }
 
@@ -185,14 +186,14 @@ void DrawList::Add(Shape shape, const Picture& picture, const Paint& paint)
 
 void DrawList::Add(Shape shape, const std::shared_ptr<const Texture>& texture, const Paint& paint)
 {
-    shape.texture = paint.grey ? texture->Greyed() : texture;
-    shape.tint = paint.tint;
+    shape.texture = paint.grey || look.grey ? texture->Greyed() : texture;
+    shape.tint = paint.tint.WithAlpha(paint.tint.a * look.opacity);
     shape.additive = paint.additive;
     m_shapes.push_back(shape);
     if (paint.fill.a > 0) {
         shape.texture = texture->Silhouette();
         shape.tint = paint.fill;
-        shape.tint.a *= paint.tint.a;
+        shape.tint.a *= paint.tint.a * look.opacity;
         m_shapes.push_back(std::move(shape));
     }
 }

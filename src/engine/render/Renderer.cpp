@@ -15,6 +15,20 @@ bool WantsVisibility(const SceneObject& object)
     return false;
 }
 
+bool IsLeftToCanvas(const Drawable& drawable)
+{
+    if (drawable.DrawsDescendants())
+        return false;
+    for (Ref<SceneObject> object = drawable.Object(); object; object = object->Parent()) {
+        for (int i = 0; i < object->ComponentCount(); ++i) {
+            const auto* other = dynamic_cast<const Drawable*>(&object->ComponentAt(i));
+            if (other && other->DrawsDescendants())
+                return true;
+        }
+    }
+    return false;
+}
+
 /// The four parts of `whole` that lie around `hole`.
 std::array<Rect, 4> Surround(const Rect& hole, const Rect& whole)
 {
@@ -105,7 +119,7 @@ void Renderer::Compose(DrawList& list)
 
 void Renderer::Collect(Drawable& drawable, const Rect& view)
 {
-    if (!drawable.Bounds().Overlaps(view))
+    if (!drawable.Bounds().Overlaps(view) || IsLeftToCanvas(drawable))
         return;
     const size_t first = m_ranks.size();
     m_ranks.push_back({drawable.sortingLayer, drawable.sortingOrder, -drawable.Position().z, drawable.Id()});

@@ -10,7 +10,6 @@ class Font;
 class TextLayout {
 public:
     static constexpr float kLineHeight = 1.2f;
-    static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
     struct Letter {
         char32_t character = 0;
@@ -25,7 +24,7 @@ public:
 
     TextLayout() = default;
     /// Breaks at line feeds, and at spaces to stay within `wrapWidth`; a longer word is left whole.
-    TextLayout(const Font& font, std::string_view text, float wrapWidth = kUnlimited);
+    TextLayout(const Font& font, std::string_view text, float wrapWidth = kInfinity);
 
     const std::vector<Line>& Lines() const { return m_lines; }
     Vec2 Size() const;
