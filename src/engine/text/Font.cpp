@@ -1,14 +1,14 @@
 #include "engine/text/Font.h"
 
+#include "engine/assets/Assets.h"
+
 #include <SDL_ttf.h>
 
 namespace kivra {
 
-namespace {
+REGISTER_ASSET(Font);
 
-constexpr unsigned char kDefaultFont[] = {
-#include "DefaultFont.inc"
-};
+namespace {
 
 constexpr int kMeasuringSize = 512;
 /// In ems: room for the fattened letters.
@@ -33,11 +33,8 @@ struct Font::Face {
     {
         TTF_Init();
         font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, kMeasuringSize);
-        if (!font) {
-            TTF_Quit();
-            throw std::runtime_error("not a TrueType font");
-        }
-        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+        if (font)
+            TTF_SetFontHinting(font, TTF_HINTING_NONE);
     }
     Face(const Face&) = delete;
     ~Face()
@@ -55,16 +52,27 @@ struct Font::Face {
     TTF_Font* font;
 };
 
-Font::Font(std::string bytes)
-    : m_bytes(std::move(bytes)), m_measuring(std::make_unique<Face>(m_bytes)), m_drawing(std::make_unique<Face>(m_bytes))
+void Font::Describe(Schema<Font>& schema)
 {
+    schema.Required("bytes", &Font::m_bytes);
 }
 
+Font::Font() = default;
 Font::~Font() = default;
+
+void Font::OnLoaded(const Value& source, Reader& reader)
+{
+    m_measuring = std::make_unique<Face>(m_bytes);
+    m_drawing = std::make_unique<Face>(m_bytes);
+    if (!m_measuring->font || !m_drawing->font)
+        reader.Error(source, "not a TrueType font");
+}
 
 std::shared_ptr<Font> Font::Default()
 {
-    static const auto font = std::make_shared<Font>(std::string(std::begin(kDefaultFont), std::end(kDefaultFont)));
+    std::shared_ptr<Font> font = Assets::Get<Font>("fonts/main");
+    if (!font)
+        throw std::runtime_error("the font fonts/main is missing");
     return font;
 }
 
@@ -98,7 +106,8 @@ const Font::Glyph& Font::Render(char32_t character, float pixelSize, float sprea
     if (!ring || !letter)
         return entry->second;
     // A clear margin keeps the edges smooth when the texture is stretched.
-    const Surface whole(SDL_CreateRGBSurfaceWithFormat(0, ring->w + 2, ring->h + 2, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    const Surface whole(SDL_CreateRGBSurfaceWithFormat(0, ring->w + 2, ring->h + 2, 32, SDL_PIXELFORMAT_ARGB8888),
+                        SDL_FreeSurface);
     SDL_FillRect(whole.get(), nullptr, 0x00ffffff);
     const auto blit = [&](const Surface& part, int inset) {
         SDL_Rect place{inset, inset, 0, 0};

@@ -2,7 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Asset.h"
+#include "engine/scene/Schema.h"
 
 namespace kivra {
 
@@ -15,9 +15,11 @@ public:
         Rect area;
     };
 
-    /// `bytes` is a whole TrueType file; throws when it is not one.
-    explicit Font(std::string bytes);
+    static void Describe(Schema<Font>& schema);
+
+    Font();
     ~Font() override;
+    void OnLoaded(const Value& source, Reader& reader) override;
 
     /// The game's own font.
     static std::shared_ptr<Font> Default();
@@ -31,6 +33,7 @@ public:
 private:
     struct Face;
 
+    /// A whole TrueType file.
     std::string m_bytes;
     std::unique_ptr<Face> m_measuring;
     std::unique_ptr<Face> m_drawing;

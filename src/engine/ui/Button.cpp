@@ -1,6 +1,5 @@
 #include "engine/ui/Button.h"
 
-
 namespace kivra {
 
 REGISTER_COMPONENT(Button);
@@ -23,7 +22,8 @@ void Button::Describe(Schema<Button>& schema)
     schema.Field("onClick", &Button::m_onClick);
     schema.Field("key", &Button::m_key);
     schema.Field("animated", &Button::m_animated);
-    schema.Check([](Button& button) { return button.m_key.empty() || Input::KeyNamed(button.m_key) ? "" : "unknown key"; });
+    schema.Check(
+        [](Button& button) { return button.m_key.empty() || Input::KeyNamed(button.m_key) ? "" : "unknown key"; });
 }
 
 float Button::DrawnScale() const

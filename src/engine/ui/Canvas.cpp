@@ -96,7 +96,8 @@ void FindTopmost(const SceneObject& object, Vec2 point, bool clippedAway, Ref<Gr
     const Ref<Graphic> graphic = object.Get<Graphic>();
     if (!clippedAway && graphic && graphic->Live() && graphic->blocksTouch && Covers(object, graphic->Area(), point))
         found = graphic;
-    ForEachShownChild(object, later, [&](const SceneObject& child) { FindTopmost(child, point, clippedAway, found, later); });
+    ForEachShownChild(object, later,
+                      [&](const SceneObject& child) { FindTopmost(child, point, clippedAway, found, later); });
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "engine/ui/Graphic.h"
 
-
 namespace kivra {
 
 void Graphic::Describe(Schema<Graphic>& schema)

@@ -1,6 +1,5 @@
 #include "engine/ui/IdleMotion.h"
 
-
 namespace kivra {
 
 REGISTER_COMPONENT(IdleMotion);
@@ -13,7 +12,8 @@ void IdleMotion::Describe(Schema<IdleMotion>& schema)
     schema.Field("bob", &IdleMotion::m_bob);
     schema.Field("period", &IdleMotion::m_period);
     schema.Check([](IdleMotion& motion) {
-        return motion.m_period > 0 && std::abs(motion.m_pulse) < 1 ? "" : "the period must be above 0 and the pulse below 1";
+        return motion.m_period > 0 && std::abs(motion.m_pulse) < 1 ? ""
+                                                                   : "the period must be above 0 and the pulse below 1";
     });
 }
 

@@ -1,6 +1,5 @@
 #include "engine/ui/Image.h"
 
-
 namespace kivra {
 
 REGISTER_COMPONENT(Image);
@@ -76,7 +75,8 @@ void Image::Draw(DrawList& list)
 Rect Image::FilledPart() const
 {
     const float amount = Clamp01(fillAmount);
-    return {{0, 0}, {fillMethod == FillMethod::Horizontal ? amount : 1, fillMethod == FillMethod::Vertical ? amount : 1}};
+    return {{0, 0},
+            {fillMethod == FillMethod::Horizontal ? amount : 1, fillMethod == FillMethod::Vertical ? amount : 1}};
 }
 
 void Image::DrawRadial(DrawList& list, const Rect& area, const Rect& shown, const Paint& paint) const

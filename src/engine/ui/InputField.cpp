@@ -1,6 +1,5 @@
 #include "engine/ui/InputField.h"
 
-
 namespace kivra {
 
 REGISTER_COMPONENT(InputField);
@@ -16,7 +15,8 @@ void InputField::Describe(Schema<InputField>& schema)
 void InputField::OnFrame()
 {
     constexpr float kPlaceholderAlpha = 0.45f;
-    const bool tappedElsewhere = m_focusFrame != Clock::Frame() && std::ranges::any_of(Input::Fingers(), &Finger::pressed);
+    const bool tappedElsewhere =
+        m_focusFrame != Clock::Frame() && std::ranges::any_of(Input::Fingers(), &Finger::pressed);
     if (tappedElsewhere || Input::WasPressed(Key::Return))
         m_focusFrame.reset();
     if (m_focusFrame)

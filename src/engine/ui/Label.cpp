@@ -61,7 +61,9 @@ Rect Label::LooseArea() const
 
 const Font& Label::Typeface() const
 {
-    return m_font ? *m_font : *Font::Default();
+    if (!m_typeface)
+        m_typeface = m_font ? m_font : Font::Default();
+    return *m_typeface;
 }
 
 const Label::Fitted& Label::Fit() const
@@ -92,7 +94,8 @@ void Label::DrawLetters(DrawList& list, float spread, float drop, std::optional<
         return;
 
     // In ems, from the top left of the text.
-    const Affine pose = Object().Pose() * Affine::From({block.min.x, block.max.y}, 0, {fitted.fontSize, fitted.fontSize});
+    const Affine pose =
+        Object().Pose() * Affine::From({block.min.x, block.max.y}, 0, {fitted.fontSize, fitted.fontSize});
     const float width = fitted.layout.Size().x;
     float baseline = -(TextLayout::kLineHeight + font.CapitalHeight()) / 2 - drop;
     for (const TextLayout::Line& line : fitted.layout.Lines()) {
@@ -103,7 +106,8 @@ void Label::DrawLetters(DrawList& list, float spread, float drop, std::optional<
                 continue;
             const Vec2 pen{indent + letter.x, baseline};
             const Color face = letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
-            list.DrawTexture(glyph.texture, pose, {pen + glyph.area.min, pen + glyph.area.max}, {.tint = plain.value_or(face)});
+            list.DrawTexture(glyph.texture, pose, {pen + glyph.area.min, pen + glyph.area.max},
+                             {.tint = plain.value_or(face)});
         }
         baseline -= TextLayout::kLineHeight;
     }

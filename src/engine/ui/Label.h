@@ -49,6 +49,7 @@ private:
 
     std::string m_text;
     std::shared_ptr<Font> m_font;
+    mutable std::shared_ptr<Font> m_typeface;
     mutable Fitted m_fitted;
 };
 

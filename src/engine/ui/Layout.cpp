@@ -1,6 +1,5 @@
 #include "engine/ui/Layout.h"
 
-
 namespace kivra {
 
 REGISTER_COMPONENT(Layout);

@@ -1,6 +1,5 @@
 #include "engine/ui/ScrollView.h"
 
-
 namespace kivra {
 
 REGISTER_COMPONENT(ScrollView);
@@ -87,7 +86,8 @@ void RecyclingList::Describe(Schema<RecyclingList>& schema)
     schema.Field("stride", &RecyclingList::m_stride);
     schema.Field("direction", &RecyclingList::m_direction);
     schema.Check([](RecyclingList& list) {
-        return list.Get<ScrollView>() && list.m_stride > 0 ? "" : "a RecyclingList needs a ScrollView and a stride above 0";
+        return list.Get<ScrollView>() && list.m_stride > 0 ? ""
+                                                           : "a RecyclingList needs a ScrollView and a stride above 0";
     });
 }
 
@@ -95,7 +95,8 @@ void RecyclingList::OnStart()
 {
     const Vec2 window = Get<UiRect>()->Size();
     const float length = m_count * m_stride;
-    Get<ScrollView>()->Content()->SetSize(m_direction == LayoutDirection::Row ? Vec2(length, window.y) : Vec2(window.x, length));
+    Get<ScrollView>()->Content()->SetSize(m_direction == LayoutDirection::Row ? Vec2(length, window.y)
+                                                                              : Vec2(window.x, length));
 }
 
 void RecyclingList::OnLateFrame()
@@ -103,7 +104,8 @@ void RecyclingList::OnLateFrame()
     const UiRect& content = *Get<ScrollView>()->Content();
     const Rect window = Get<UiRect>()->Area();
     const bool across = m_direction == LayoutDirection::Row;
-    const float passed = across ? window.min.x - content.AreaInParent().min.x : content.AreaInParent().max.y - window.max.y;
+    const float passed =
+        across ? window.min.x - content.AreaInParent().min.x : content.AreaInParent().max.y - window.max.y;
     const int first = std::max(FloorToInt(passed / m_stride), 0);
     const int end = std::min(CeilToInt((passed + (across ? window.Width() : window.Height())) / m_stride), m_count);
 

@@ -1,6 +1,5 @@
 #include "engine/ui/Slider.h"
 
-
 namespace kivra {
 
 REGISTER_COMPONENT(Slider);

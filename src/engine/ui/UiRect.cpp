@@ -1,6 +1,5 @@
 #include "engine/ui/UiRect.h"
 
-
 namespace kivra {
 
 REGISTER_COMPONENT(UiRect);
@@ -9,20 +8,34 @@ Rect AnchorSpan(Anchor anchor)
 {
     const auto point = [](float x, float y) { return Rect{{x, y}, {x, y}}; };
     switch (anchor) {
-    case Anchor::Center: return point(0.5f, 0.5f);
-    case Anchor::Left: return point(0, 0.5f);
-    case Anchor::Right: return point(1, 0.5f);
-    case Anchor::Top: return point(0.5f, 1);
-    case Anchor::Bottom: return point(0.5f, 0);
-    case Anchor::TopLeft: return point(0, 1);
-    case Anchor::TopRight: return point(1, 1);
-    case Anchor::BottomLeft: return point(0, 0);
-    case Anchor::BottomRight: return point(1, 0);
-    case Anchor::Fill: return {{0, 0}, {1, 1}};
-    case Anchor::FillLeft: return {{0, 0}, {0, 1}};
-    case Anchor::FillRight: return {{1, 0}, {1, 1}};
-    case Anchor::FillTop: return {{0, 1}, {1, 1}};
-    case Anchor::FillBottom: return {{0, 0}, {1, 0}};
+    case Anchor::Center:
+        return point(0.5f, 0.5f);
+    case Anchor::Left:
+        return point(0, 0.5f);
+    case Anchor::Right:
+        return point(1, 0.5f);
+    case Anchor::Top:
+        return point(0.5f, 1);
+    case Anchor::Bottom:
+        return point(0.5f, 0);
+    case Anchor::TopLeft:
+        return point(0, 1);
+    case Anchor::TopRight:
+        return point(1, 1);
+    case Anchor::BottomLeft:
+        return point(0, 0);
+    case Anchor::BottomRight:
+        return point(1, 0);
+    case Anchor::Fill:
+        return {{0, 0}, {1, 1}};
+    case Anchor::FillLeft:
+        return {{0, 0}, {0, 1}};
+    case Anchor::FillRight:
+        return {{1, 0}, {1, 1}};
+    case Anchor::FillTop:
+        return {{0, 1}, {1, 1}};
+    case Anchor::FillBottom:
+        return {{0, 0}, {1, 0}};
     }
     return {};
 }

@@ -24,7 +24,9 @@ class InterfaceTest : public SceneTest {
 protected:
     void Show(const std::string& children)
     {
-        Load("children: {camera: {at: [40, 7], Camera: {size: 5}}, canvas: {UiRect: {}, Canvas: {}, Listener: {}, children: {" + children + "}}}");
+        Load("children: {camera: {at: [40, 7], Camera: {size: 5}}, canvas: {UiRect: {}, Canvas: {}, Listener: {}, "
+             "children: {" +
+             children + "}}}");
         Step();
     }
     static std::vector<std::string> Heard() { return std::exchange(The<Listener>().heard, {}); }
@@ -47,7 +49,7 @@ TEST_F(InterfaceTest, AnchorsHoldInAnyWindowAndInCopies)
     Show("frame: {UiRect: {anchor: Fill, size: [-60, -60]}, children: {"
          "corner: {active: false, at: [-120, -60], UiRect: {anchor: TopRight}}}}");
     EXPECT_THAT(PointOf("corner"), IsAt(1180, 660));
-    const auto copy = Instantiate(Ref(Named("corner")), Named("frame"));
+    const auto copy = Instantiate(Ref(&Named("corner")), Named("frame"));
     copy->SetActive(true);
     EXPECT_THAT(Canvas::ScreenPoint(*copy), IsAt(1180, 660));
 
@@ -81,7 +83,8 @@ TEST_F(InterfaceTest, TheTopmostGraphicTakesTapsAndKeys)
 
 TEST_F(InterfaceTest, FingersSlideOnAndOffHeldControls)
 {
-    Show("a: {extends: ui/image, at: [-300, 0], TouchEvents: {onEnter: Hear(in), onExit: Hear(out), onClick: Hear(click)}},"
+    Show("a: {extends: ui/image, at: [-300, 0], TouchEvents: {onEnter: Hear(in), onExit: Hear(out), onClick: "
+         "Hear(click)}},"
          "b: {extends: ui/button, Button: {onClick: Hear(b)}}");
     Input::PressFinger(1, PointOf("a"));
     Step(2);
@@ -112,7 +115,8 @@ TEST_F(InterfaceTest, TogglesAndInputFieldsTakeTheirInput)
 
 TEST_F(InterfaceTest, LayoutsFollowTheirActiveChildren)
 {
-    Show("grid: {extends: ui/grid, vars: {columns: 2, spacing: 20}, Layout: {fitContent: true}, children: {a: ui/box, b: ui/box, c: ui/box}}");
+    Show("grid: {extends: ui/grid, vars: {columns: 2, spacing: 20}, Layout: {fitContent: true}, children: {a: ui/box, "
+         "b: ui/box, c: ui/box}}");
     EXPECT_THAT(Named("b").LocalPosition().XY(), IsAt(60, 60));
     EXPECT_THAT(Named("c").LocalPosition().XY(), IsAt(-60, -60));
     Named("a").SetActive(false);
@@ -124,7 +128,8 @@ TEST_F(InterfaceTest, LayoutsFollowTheirActiveChildren)
 TEST_F(InterfaceTest, DraggingScrollsWithoutClickingAndStopsAtTheEnd)
 {
     Show("list: {extends: ui/scroll-column, vars: {size: [400, 200]}, children: {content: {children: {"
-         "a: {extends: ui/button, Button: {onClick: Hear(a)}}, b: ui/button, c: {extends: ui/button, Button: {onClick: Hear(c)}}}}}}");
+         "a: {extends: ui/button, Button: {onClick: Hear(a)}}, b: ui/button, c: {extends: ui/button, Button: {onClick: "
+         "Hear(c)}}}}}}");
     TapOn(Named("c"));
     DragFrom(Named("a"), {0, 40});
     EXPECT_THAT(The<UiRect>("content").AnchoredPosition(), IsAt(0, 60));
@@ -155,9 +160,11 @@ TEST_F(InterfaceTest, DrawsInOrderWithFadesFillsAndClips)
     Show("back: {extends: ui/fill, Image: {solid: true, color: '#000'}},"
          "tip: {at: [0, 300], UiRect: {size: 100}, Canvas: {mode: Nested}, Image: {solid: true, color: '#00f'}},"
          "cover: {at: [0, 300], UiRect: {size: 100}, Image: {solid: true}},"
-         "faded: {at: [-400, 0], FadeGroup: {alpha: 0.5}, children: {sprite: {scale: 50, Sprite: {picture: art/ui/kit#circle}}}},"
+         "faded: {at: [-400, 0], FadeGroup: {alpha: 0.5}, children: {sprite: {scale: 50, Sprite: {picture: "
+         "art/ui/kit#circle}}}},"
          "clock: {UiRect: {size: 200}, Image: {picture: art/ui/kit#circle, fillMethod: Radial, fillAmount: 0.25}},"
-         "window: {at: [400, 0], UiRect: {size: 100}, UiClip: {}, children: {big: {UiRect: {size: 300}, Image: {solid: true}}}}");
+         "window: {at: [400, 0], UiRect: {size: 100}, UiClip: {}, children: {big: {UiRect: {size: 300}, Image: {solid: "
+         "true}}}}");
     EXPECT_EQ(PixelAt({0, 300}), 0x0000ffu);
     EXPECT_NEAR(PixelAt({-400, 0}) & 0xff, 128, 2);
     EXPECT_EQ(PixelAt({30, 50}), 0xffffffu);
