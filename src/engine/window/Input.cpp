@@ -44,6 +44,7 @@ public:
     std::string typed, typedSince;
     Vec2 wheel, wheelSince;
     Vec2 pointer;
+    bool keysSuspended = false;
 
 private:
     /// False when the change would undo one made in this frame: it and all after it then wait for the next.
@@ -52,6 +53,8 @@ private:
         if (change.kind != Change::Kind::KeyDown && change.kind != Change::Kind::KeyUp)
             return ApplyToFinger(change);
         const bool down = change.kind == Change::Kind::KeyDown;
+        if (down && keysSuspended)
+            return true;
         if (held[change.id] != heldBefore[change.id])
             return held[change.id] == down;
         held[change.id] = down;
@@ -118,6 +121,11 @@ Vec2 Input::Wheel()
 Vec2 Input::Pointer()
 {
     return State().pointer;
+}
+
+void Input::SuspendKeys(bool suspended)
+{
+    State().keysSuspended = suspended;
 }
 
 std::optional<Key> Input::KeyNamed(const std::string& name)

@@ -50,6 +50,9 @@ public:
     /// Where the mouse was last seen, in screen pixels from the bottom left.
     static Vec2 Pointer();
 
+    /// While suspended, presses of keys are dropped; releases still count.
+    static void SuspendKeys(bool suspended);
+
     /// "Right", "Space", "S"...
     static std::optional<Key> KeyNamed(const std::string& name);
 

@@ -116,7 +116,8 @@ void WinBossRun(const GameInfo& game)
 {
     GameController::Quit(QuitGameReason::Win, false);
     const auto bosses = ConfigLoader::GetAllBoss();
-    [[maybe_unused]] const auto boss = std::ranges::find(bosses, GameController::ExtractBossName(game.levelPath), &BossInfo::bossName);
+    [[maybe_unused]] const auto boss =
+        std::ranges::find(bosses, GameController::ExtractBossName(game.levelPath), &BossInfo::bossName);
 }
 
 } // namespace

@@ -179,6 +179,7 @@ private:
     void OnStart() override;
     Routine IDrain();
 
+    inline static auto& m_instance = PerWorld<Ref<TrackingManager>>();
     std::deque<std::pair<std::string, AnalyticsParameters>> m_firebaseQueue;
     std::deque<std::pair<std::string, TextParameters>> m_appsflyerQueue;
 };

@@ -5,6 +5,8 @@
 
 namespace kivra {
 
+struct Outcome;
+
 /// The least time between two interstitials on a range of levels.
 struct InterstitialConfig {
     int level_start = 0;
@@ -109,9 +111,9 @@ public:
 private:
     void OnStart() override;
     void LoadCache();
-    void Initialize();
-    void Fetch();
-    void Activate();
+    void OnDependenciesChecked(const Outcome& outcome);
+    void OnFetched(const Outcome& outcome);
+    void OnActivated(const Outcome& outcome);
     void ParseData();
     void ApplyTexts();
 
@@ -124,6 +126,7 @@ private:
     struct CachedText {
         const char* key;
         std::string RemoteConfig::*field;
+        bool isList;
     };
     static const std::array<CachedText, 5> kCachedTexts;
 };
