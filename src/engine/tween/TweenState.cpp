@@ -40,8 +40,10 @@ void TweenState::Seek(double seconds, int64_t pass)
     }
     const bool beyond = passes >= 0 && pass >= passes;
     // Each part reads its start value when the ones before it have played.
-    if (pass > 0)
+    if (pass > 0) {
         ShowParts(duration, Notice::Silent);
+        m_shown = 1;
+    }
     m_pass = beyond ? std::max(passes - 1, 0) : pass;
     m_time = beyond ? duration : std::clamp(seconds, 0.0, duration);
     m_complete = false;
