@@ -10,6 +10,12 @@ std::string DesktopPlatform::ApplicationId() const
     return std::string(Application::Identifier());
 }
 
+std::string DesktopPlatform::LocaleLanguage()
+{
+    const char* locale = std::getenv("LANG");
+    return locale ? std::string(locale).substr(0, 2) : "en";
+}
+
 void DesktopPlatform::OpenWebAddress(const std::string& address)
 {
     m_script.Record("Platform.OpenAddress", {address});

@@ -15,11 +15,14 @@ public:
     std::string Name() const override { return name; }
     std::string ApplicationId() const override;
     bool IsNetworkReachable() const override { return reachable; }
+    std::string Language() const override { return language; }
 
     std::string name = "Desktop";
     bool reachable = true;
+    std::string language = LocaleLanguage();
 
 private:
+    static std::string LocaleLanguage();
     void OpenWebAddress(const std::string& address) override;
 };
 
