@@ -50,6 +50,22 @@ private:
     void Tell(std::string_view message, Collider& other);
 };
 
+/// A range that makes whatever calls the designer lists, with the hero's body collider as their argument.
+class HeroSensor final : public Component {
+public:
+    static void Describe(Schema<HeroSensor>& schema);
+
+private:
+    void OnTriggerEnter(Collider& other) override { Call(m_onEnter, other); }
+    void OnTriggerStay(Collider& other) override { Call(m_onStay, other); }
+    void OnTriggerExit(Collider& other) override { Call(m_onExit, other); }
+    static void Call(const BoundCalls& calls, Collider& other);
+
+    BoundCalls m_onEnter;
+    BoundCalls m_onStay;
+    BoundCalls m_onExit;
+};
+
 /// A hit box that passes its hits on to its parent.
 class KVMonsterBody final : public Component {
 public:

@@ -1,0 +1,50 @@
+#include "game/enemies/FlyingMonster.h"
+
+namespace kivra {
+namespace {
+
+constexpr float kFallingGravity = 5;
+
+} // namespace
+
+void FlyingMonster::OnHit(DamageDealerInfo& attackerInfor)
+{
+    if (isDead())
+        return;
+    Halt();
+    MonsterSpecies::OnHit(attackerInfor);
+    m_hitStunEnd = Clock::ExactTime() + m_hitStunTime;
+}
+
+void FlyingMonster::PlayerInRange(Collider& other)
+{
+    if (IsHeroBody(other) && !isDead() && !std::exchange(m_playerInRange, true))
+        OnPlayerNoticed();
+}
+
+void FlyingMonster::PlayerOutRange(Collider& other)
+{
+    if (IsHeroBody(other) && !isDead() && std::exchange(m_playerInRange, false))
+        OnPlayerLost();
+}
+
+void FlyingMonster::OnFixedStep()
+{
+    if (Clock::ExactTime() >= m_hitStunEnd)
+        MonsterSpecies::OnFixedStep();
+}
+
+void FlyingMonster::Dead()
+{
+    MonsterSpecies::Dead();
+    StopRoutines();
+    myRigidbody->gravityScale = kFallingGravity;
+}
+
+void FlyingMonster::FlyAtPlayer(Vec2 speed)
+{
+    myRigidbody->velocity = (PlayerPosition() + kUp - Position().XY()).Normalized() * speed;
+    TurnToPlayer();
+}
+
+} // namespace kivra

@@ -1,0 +1,144 @@
+#include "game/enemies/MonsterSpecies.h"
+
+namespace kivra {
+
+void MonsterSpecies::Describe(Schema<MonsterSpecies>& schema)
+{
+    schema.Base<KVObjectMonster>();
+    FIELD(m_bodyDamage);
+    FIELD(m_bodyDamageDealer);
+    FIELD(m_body);
+    FIELD(m_audioDead);
+    schema.Check([](const MonsterSpecies& self) { return self.skeleton ? "" : "a species needs a skeleton"; });
+}
+
+void MonsterSpecies::OnCreate()
+{
+    const Vec2 scale = Object().LocalScale();
+    m_baseScale = {std::abs(scale.x), scale.y};
+    m_direction = scale.x > 0 ? 1 : -1;
+    KVObjectMonster::OnCreate();
+    UnmirrorHpBar();
+    if (m_bodyDamageDealer)
+        m_bodyDamageDealer->UpdateDamage(m_bodyDamage);
+
+    const auto whileAlive = [this]<class... Args>(void (MonsterSpecies::*handler)(Args...)) {
+        return [this, handler](Args... args) {
+            if (!isDead())
+                (this->*handler)(args...);
+        };
+    };
+    Listen(skeleton->started, whileAlive(&MonsterSpecies::OnAnimationStart));
+    Listen(skeleton->completed, whileAlive(&MonsterSpecies::OnAnimationComplete));
+    Listen(skeleton->signalled, whileAlive(&MonsterSpecies::OnAnimationEvent));
+}
+
+void MonsterSpecies::OnStart()
+{
+    if (IsSimulated() && !isDead())
+        Patrol();
+}
+
+void MonsterSpecies::OnFixedStep()
+{
+    if (!isDead() && startBehaviour && FindPlayer())
+        Step();
+}
+
+void MonsterSpecies::OnEnable()
+{
+    for (const auto& sensor : std::exchange(m_sensorsOffWhileDisabled, {}))
+        if (sensor && startBehaviour)
+            sensor->SetActive(true);
+}
+
+void MonsterSpecies::OnDisable()
+{
+    for (const auto& sensor : Sensors())
+        if (sensor && sensor->Object().ActiveSelf()) {
+            m_sensorsOffWhileDisabled.emplace_back(sensor->Object());
+            sensor->Object().SetActive(false);
+        }
+}
+
+void MonsterSpecies::OnDestroy()
+{
+    KVObjectMonster::OnDestroy();
+    StopLoop();
+    for (const auto& child : m_detached)
+        if (child)
+            child->Destroy();
+}
+
+void MonsterSpecies::StartBehaviour()
+{
+    KVObjectMonster::StartBehaviour();
+    if (Created() && !isDead())
+        Patrol();
+    SwitchSensors(true);
+}
+
+void MonsterSpecies::PauseBehaviour()
+{
+    KVObjectMonster::PauseBehaviour();
+    SwitchSensors(false);
+}
+
+void MonsterSpecies::SwitchSensors(bool on)
+{
+    for (const auto& sensor : Sensors())
+        if (sensor)
+            sensor->Object().SetActive(on);
+}
+
+void MonsterSpecies::Dead()
+{
+    KVObjectMonster::Dead();
+    if (m_body)
+        m_body->SetActive(false);
+    if (m_bodyDamageDealer && &m_bodyDamageDealer->Object() != &Object())
+        m_bodyDamageDealer->Object().SetActive(false);
+    if (m_audioDead)
+        SoundManager::PlaySound(m_audioDead);
+    StopLoop();
+}
+
+void MonsterSpecies::OnDeadFinish()
+{
+    KVObjectMonster::OnDeadFinish();
+    Object().Destroy();
+}
+
+void MonsterSpecies::FacePlayer()
+{
+    UpdateDirection(Position().x > PlayerPosition().x ? -1 : 1);
+}
+
+void MonsterSpecies::PlayLoop(const Sound& clip, bool carried)
+{
+    if (m_loop || !clip || isDead())
+        return;
+    m_loop = SoundManager::PlaySound3D(clip, kHearingDistance, true, Position());
+    if (m_loop && carried)
+        m_loop.Player()->SetParent(Object());
+}
+
+void MonsterSpecies::RestartLoop(const Sound& clip)
+{
+    StopLoop();
+    PlayLoop(clip);
+}
+
+void MonsterSpecies::Detach(SceneObject& child)
+{
+    child.SetParent(Parent());
+    m_detached.emplace_back(child);
+}
+
+void MonsterSpecies::Fit(BoxCollider& range, Vec2 size, Vec2 offset)
+{
+    range.SetSize(size);
+    range.SetOffset(offset);
+}
+
+} // namespace kivra

@@ -1,0 +1,126 @@
+#include "game/enemies/FlyingMonster.h"
+
+namespace kivra {
+
+/// Chases the hero through the air, and between chases shuts itself in a shell that no blow gets through.
+class KVMonsterBoneFly final : public FlyingMonster {
+public:
+    static void Describe(Schema<KVMonsterBoneFly>& schema)
+    {
+        schema.Base<FlyingMonster>();
+        FIELD(m_horizontalSpeed);
+        FIELD(m_verticalSpeed);
+        FIELD(m_flyTime);
+        FIELD(m_hideTime);
+        FIELD(m_followRange);
+        FIELD(m_unfollowRange);
+        FIELD(m_followRangeOffset);
+        FIELD(m_shieldKnockbackStrenght);
+        REQUIRED(m_followArea);
+        REQUIRED(m_unFollowArea);
+        FIELD(m_fxHitWall);
+        FIELD(m_audioFly);
+        FIELD(m_audioHitShiled);
+    }
+
+private:
+    static constexpr float kPauseAfterHiding = 0.5f;
+    static constexpr float kShellEffectLifetime = 3;
+
+    void OnCreate() override
+    {
+        FlyingMonster::OnCreate();
+        m_baseScale = Object().LocalScale();
+        m_direction = 1;
+        m_followArea->SetRadius(m_followRange);
+        m_followArea->SetOffset(m_followRangeOffset);
+        m_unFollowArea->SetRadius(m_unfollowRange);
+        m_baseKnockbackStrenght = knockbackStrength;
+    }
+
+    void OnPlayerNoticed() override { FollowPlayer(); }
+
+    void OnPlayerLost() override
+    {
+        m_hiding.Stop();
+        EndHitStun();
+        Hover("idle", false);
+    }
+
+    void FollowPlayer()
+    {
+        m_flying = true;
+        m_shield = false;
+        skeleton->Loop("fly");
+        PlayLoop(m_audioFly);
+    }
+
+    void Hover(std::string_view animation, bool inShell)
+    {
+        m_flying = false;
+        m_shield = inShell;
+        m_flyTimer = 0;
+        StopLoop();
+        Halt();
+        skeleton->Loop(animation);
+    }
+
+    void Step() override
+    {
+        if (!m_flying)
+            return;
+        m_flyTimer += Clock::Delta();
+        if (m_flyTimer >= m_flyTime)
+            m_hiding = Run(IHide());
+        else
+            FlyAtPlayer({m_horizontalSpeed, m_verticalSpeed});
+    }
+
+    Routine IHide()
+    {
+        Hover("hide", true);
+        co_await Seconds(m_hideTime);
+        skeleton->Loop("idle");
+        co_await Seconds(kPauseAfterHiding);
+        FollowPlayer();
+    }
+
+    void OnHit(DamageDealerInfo& attackerInfor) override
+    {
+        if (isDead())
+            return;
+        DamageDealerInfo hit = attackerInfor;
+        SoundManager::PlaySound(m_audioHitShiled);
+        knockbackStrength = m_shield ? m_shieldKnockbackStrenght : m_baseKnockbackStrenght;
+        if (m_shield) {
+            hit.damage = 0;
+            if (m_fxHitWall)
+                Instantiate(m_fxHitWall, Position(), Parent())->Destroy(kShellEffectLifetime);
+        }
+        FlyingMonster::OnHit(hit);
+    }
+
+    float m_horizontalSpeed = 5;
+    float m_verticalSpeed = 5;
+    float m_flyTime = 2;
+    float m_hideTime = 2;
+    float m_followRange = 10;
+    float m_unfollowRange = 20;
+    Vec2 m_followRangeOffset;
+    float m_shieldKnockbackStrenght = 50;
+    Ref<CircleCollider> m_followArea;
+    Ref<CircleCollider> m_unFollowArea;
+    Ref<SceneObject> m_fxHitWall;
+    Sound m_audioFly;
+    Sound m_audioHitShiled;
+
+    RoutineHandle m_hiding;
+    float m_flyTimer = 0;
+    float m_baseKnockbackStrenght = 0;
+    bool m_flying = false;
+    bool m_shield = false;
+};
+
+REGISTER_COMPONENT(KVMonsterBoneFly);
+
+} // namespace kivra
