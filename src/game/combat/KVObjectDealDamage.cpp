@@ -1,6 +1,7 @@
 #include "game/combat/KVObjectDealDamage.h"
 
 #include "game/combat/KVObjectInteractive.h"
+#include "game/core/HeroContact.h"
 #include "game/core/config/ConfigLoader.h"
 #include "game/core/hubs/KVGameController.h"
 #include "game/core/model/MainModel.h"
@@ -38,7 +39,7 @@ void KVObjectDealDamage::UpdateDamage(int damage)
 
 void KVObjectDealDamage::OnTriggerEnter(Collider& other)
 {
-    if (other.Object().HasTag("Player"))
+    if (IsHero(other))
         KVGameController::HitPlayer(m_infor);
 }
 
@@ -56,7 +57,7 @@ void KVObjectDealDamageOverTime::UpdateDamage(int damage, float duration)
 
 void KVObjectDealDamageOverTime::OnTriggerStay(Collider& other)
 {
-    if (!other.Object().HasTag("Player") || Clock::ExactTime() < m_timer)
+    if (!IsHero(other) || Clock::ExactTime() < m_timer)
         return;
     m_timer = Clock::ExactTime() + m_duration;
     KVGameController::HitPlayer({.damage = m_damage, .attacker = Object()});

@@ -9,7 +9,6 @@ namespace {
 constexpr int kDropSpread = 8;
 constexpr float kDropLift = 13;
 constexpr float kTurnDistance = 1;
-constexpr float kHeroBodyOffset = 0.5f;
 
 } // namespace
 
@@ -37,7 +36,7 @@ void KVObjectMonster::OnDestroy()
 void KVObjectMonster::OnHit(DamageDealerInfo& attackerInfor)
 {
     KVObjectInteractive::OnHit(attackerInfor);
-    if (const auto& killer = AttackerCache().attacker; isDead() && killer && killer->HasTag("Player"))
+    if (const auto& killer = AttackerCache().attacker; isDead() && killer && killer->HasTag(GameTag::PLAYER))
         GameController::ShakeCamera();
 }
 
@@ -90,11 +89,6 @@ void KVObjectMonster::TurnToPlayer()
 {
     if (const Vec2 toPlayer = PlayerPosition() - Position().XY(); std::abs(toPlayer.x) > kTurnDistance)
         UpdateDirection(toPlayer);
-}
-
-bool IsHeroBody(const Collider& collider)
-{
-    return collider.Object().HasTag("Player") && collider.Offset().y >= kHeroBodyOffset;
 }
 
 void KVMonsterActiveRange::Tell(std::string_view message, Collider& other)

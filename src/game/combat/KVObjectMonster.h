@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/combat/KVObjectInteractive.h"
+#include "game/core/HeroContact.h"
 
 namespace kivra {
 
@@ -38,9 +39,6 @@ protected:
     int m_direction = 0;
     Vec2 m_baseScale;
 };
-
-/// Whether this is the hero's body and not its feet: the one collider that ranges react to.
-bool IsHeroBody(const Collider& collider);
 
 /// Tells its parent "PlayerInRange" and "PlayerOutRange".
 class KVMonsterActiveRange final : public Component {

@@ -25,7 +25,8 @@ bool WalkingMonster::CheckGrounded() const
 {
     const Rect body = m_collider->Bounds();
     const auto groundBelow = [&](float x) {
-        return bool(Physics::Raycast({x, body.Center().y}, kDown, body.Height() / 2 + m_probes.groundDepth, m_groundLayer));
+        return bool(
+            Physics::Raycast({x, body.Center().y}, kDown, body.Height() / 2 + m_probes.groundDepth, m_groundLayer));
     };
     return groundBelow(body.min.x) || groundBelow(body.max.x);
 }
@@ -38,7 +39,8 @@ bool WalkingMonster::CheckWall() const
 
 bool WalkingMonster::CheckAbyss(int side) const
 {
-    const Vec2 start = m_collider->Bounds().Center() + kRight * (float(side) * (m_bounds.Width() / 2 + m_probes.abyssAhead));
+    const Vec2 start =
+        m_collider->Bounds().Center() + kRight * (float(side) * (m_bounds.Width() / 2 + m_probes.abyssAhead));
     return !Physics::Raycast(start, kDown, m_bounds.Height() / 2 + m_probes.abyssDepth, m_groundLayer);
 }
 
