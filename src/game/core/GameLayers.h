@@ -18,5 +18,6 @@ inline const int kEnemyBullet = Layers::Register("enemy-bullet");
 inline const int kTriggerBullet = Layers::Register("trigger-bullet");
 inline const int kSensor = Layers::Register("sensor");
 inline const int kPickup = Layers::Register("pickup");
+inline const int kProbe = Layers::Register("probe");
 
 } // namespace kivra::layers
