@@ -240,7 +240,8 @@ void InputController::OnEndRolling(bool rolling)
         return;
     ShowRolling(false);
     isCooldownRolling = true;
-    rollingTimer = Run(ICooldown(timeCooldownRolling, m_rollingMask, m_rollingText, &InputController::isCooldownRolling));
+    rollingTimer =
+        Run(ICooldown(timeCooldownRolling, m_rollingMask, m_rollingText, &InputController::isCooldownRolling));
 }
 
 Routine InputController::ICooldown(float seconds, Ref<Image> mask, Ref<Label> text, bool InputController::*cooling)

@@ -33,7 +33,9 @@ void KVPlayerController::BuildStateMachine()
     };
     declare(Other, {Fight, Hurt, Dash, Lock, Propel, Rolling, Kick}).OnEnter([this] { m_canRepeatFight = true; });
     declare(Hurt, {Other, Lock}).OnEnter(Guard(&Self::EnterHurt)).OnExit(Guard(&Self::ExitHurt));
-    declare(Fight, {Other, Hurt, Lock, Propel, Rolling}).OnEnter(Guard(&Self::EnterFight)).OnExit(Guard(&Self::ExitFight));
+    declare(Fight, {Other, Hurt, Lock, Propel, Rolling})
+        .OnEnter(Guard(&Self::EnterFight))
+        .OnExit(Guard(&Self::ExitFight));
     declare(Dash, {Other, Hurt, Lock}).OnEnter(Guard(&Self::EnterDash)).OnExit(Guard(&Self::ExitDash));
     declare(Lock, {Other}).OnEnter(Guard(&Self::EnterLock));
     declare(Propel, {Other, Hurt, Lock}).OnEnter(Guard(&Self::EnterPropel)).OnExit(Guard(&Self::ExitPropel));

@@ -23,7 +23,8 @@ class HeroSkillsTest : public HeroTest {
 protected:
     PunchingBag& Bag(float x)
     {
-        return *Load(fmt::format("{{layer: monster, at: [{}, 1], BoxCollider: {{isTrigger: true}}}}", x))->Add<PunchingBag>();
+        return *Load(fmt::format("{{layer: monster, at: [{}, 1], BoxCollider: {{isTrigger: true}}}}", x))
+                    ->Add<PunchingBag>();
     }
     static float Cooldown(std::string_view mask) { return The<Image>(mask).fillAmount; }
 };
@@ -87,7 +88,8 @@ TEST_F(HeroSkillsTest, EveryWayOutEndsARoll)
 
 TEST_F(HeroSkillsTest, ARefusedSkillDoesNotBlockTheOther)
 {
-    for (const auto& [refused, next, state] : {std::tuple(Key::A, Key::D, Rolling), std::tuple(Key::D, Key::A, Propel)}) {
+    for (const auto& [refused, next, state] :
+         {std::tuple(Key::A, Key::D, Rolling), std::tuple(Key::D, Key::A, Propel)}) {
         GameController::ActiveInput(true);
         Step(3);
         GameController::ActiveInput(true);

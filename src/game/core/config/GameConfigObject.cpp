@@ -3,6 +3,7 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/render/Picture.h"
 #include "game/core/config/FindFirst.h"
+#include "game/hero/weapons/Weapon.h"
 
 namespace kivra {
 
@@ -69,6 +70,7 @@ void WeaponConfig::Describe(Schema<WeaponConfig>& schema)
 {
     FIELD(weaponName);
     FIELD(nameDisplay);
+    FIELD(weapon);
     REQUIRED(weaponSkinName);
     FIELD(avatar);
     FIELD(shardsToUnlock);
@@ -112,7 +114,7 @@ const WeaponConfig* GameConfigObject::GetWeapon(WeaponName weaponName) const
 const WeaponConfig* GameConfigObject::GetWeaponBySkinName(std::string_view skinName) const
 {
     for (const WeaponConfig& entry : m_weapons)
-        if (entry.weaponSkinName == skinName)
+        if (entry.weapon && entry.weapon->skin == skinName)
             return &entry;
     return m_weapons.empty() ? nullptr : &m_weapons.front();
 }

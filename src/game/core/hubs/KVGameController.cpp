@@ -5,6 +5,7 @@
 #include "game/core/hubs/GameController.h"
 #include "game/core/model/MainModel.h"
 #include "game/hero/boosts/BuffManager.h"
+#include "game/hero/weapons/Weapon.h"
 #include "game/services/remote/RemoteConfig.h"
 
 namespace kivra {
@@ -12,13 +13,17 @@ namespace kivra {
 namespace {
 
 /// What a skin and a weapon add together; one without configuration adds nothing.
-Stats OutfitStats(const std::string& skinName, const std::string& /*weaponSkinName*/)
+Stats OutfitStats(const std::string& skinName, const std::string& weaponSkinName)
 {
     const auto& config = ConfigLoader::config;
     if (!config)
         return {};
     const SkinConfig* skin = config->GetSkin(skinName);
     Stats stats = skin ? skin->stats : Stats{};
+    if (const WeaponConfig* entry = config->GetWeapon(weaponSkinName); entry && entry->weapon) {
+        stats.hp += entry->weapon->baseHp;
+        stats.def += entry->weapon->baseDef;
+    }
     return stats;
 }
 

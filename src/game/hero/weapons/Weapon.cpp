@@ -186,7 +186,8 @@ DamageDealerInfo Weapon::attackData() const
 
 DamageDealerInfo Weapon::attackDataCritical() const
 {
-    return {.damage = TruncateToInt(totalDamage() * criticalDamageRate()), .critical = true, .attacker = player->Object()};
+    return {
+        .damage = TruncateToInt(totalDamage() * criticalDamageRate()), .critical = true, .attacker = player->Object()};
 }
 
 Routine Weapon::IBaseHit(Swing swing)
@@ -239,7 +240,9 @@ std::vector<Ref<Collider>> Weapon::HittablesIn(Ref<Collider> area) const
 
 bool Weapon::BeatWall() const
 {
-    const auto isWall = [](const Ref<Collider>& it) { return it->Object().HasTag("ground") || it->Object().HasTag("wall"); };
+    const auto isWall = [](const Ref<Collider>& it) {
+        return it->Object().HasTag("ground") || it->Object().HasTag("wall");
+    };
     if (std::ranges::none_of(Probe(wallAttackArea, wallContactFilter), isWall))
         return false;
     player->Object().Send(EVENT_BEAT_WALL);
