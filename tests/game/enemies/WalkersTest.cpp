@@ -1,0 +1,86 @@
+#include "engine/render/Sprite.h"
+#include "tests/support/ArenaTest.h"
+
+namespace kivra {
+namespace {
+
+using WalkersTest = ArenaTest;
+
+TEST_F(WalkersTest, APatrolTurnsAtWallsAndLedgesWithItsBarUnmirrored)
+{
+    Add("{layer: ground, BoxCollider: {size: [6, 1]}}", {-9, 4.5f});
+    const auto pig = Spawn("{extends: monsters/bone-pig, scale: [-1, 1]}", {-9, 5});
+    EXPECT_EQ(pig->Direction(), -1);
+    EXPECT_GT(pig->healthProgress->Object().WorldScale().x, 0);
+
+    ASSERT_TRUE(StepUntil([&] { return pig->Direction() == 1; }));
+    EXPECT_NEAR(pig->Position().x, -11.05f, 0.1f);
+    ASSERT_TRUE(StepUntil([&] { return pig->Direction() == -1; }));
+    EXPECT_NEAR(pig->Position().x, -6.75f, 0.1f);
+    EXPECT_NEAR(pig->Position().y, 5, 0.05f);
+    EXPECT_GT(pig->healthProgress->Object().WorldScale().x, 0);
+}
+
+TEST_F(WalkersTest, AWalkerWaitsWhileThereIsNoHeroAndFindsOneThatComesLater)
+{
+    hero->SetActive(false);
+    const auto pig = Spawn("monsters/bone-pig");
+    StepSeconds(1);
+    EXPECT_NEAR(pig->Position().x, 0, 0.01f);
+    hero->SetActive(true);
+    StepSeconds(1);
+    EXPECT_GT(pig->Position().x, 1);
+}
+
+TEST_F(WalkersTest, ThePigChargesOffALedgeIntoTheWallAndShakesTheCameraOnlyNearTheHero)
+{
+    Add("{layer: ground, BoxCollider: {size: [6, 1]}}", {0, 0.5f});
+    const auto pig = Spawn("monsters/bone-pig", {0, 1});
+    const auto plays = [&](const char* name) { return StepUntil([&] { return pig->skeleton->Animation() == name; }); };
+    MoveHero({-2, 1});
+    ASSERT_TRUE(plays("attack"));
+    EXPECT_EQ(pig->Direction(), -1);
+    ASSERT_TRUE(plays("run"));
+    MoveHero({5, 0});
+    ASSERT_TRUE(plays("hit"));
+    EXPECT_LT(pig->Position().x, -10.9f);
+    EXPECT_EQ(Journal::Count("shakeCameraEvent"), 0);
+    ASSERT_TRUE(plays("walk"));
+
+    MoveHero({-11.5f, 0});
+    ASSERT_TRUE(plays("hit"));
+    EXPECT_EQ(Journal::Count("shakeCameraEvent"), 1);
+    StepSeconds(pig->skeleton->Length("hit") + 0.1f);
+    EXPECT_EQ(pig->skeleton->Animation(), "attack");
+}
+
+TEST_F(WalkersTest, TheMonkeyFollowsAndLungesOncePerEntryAfterItsCooldown)
+{
+    const auto monkey =
+        Spawn("{extends: monsters/monkey, KVMonsterMonkey: {m_attackForwardMomentum: 0, canBeKnockback: false}}");
+    const auto attacksWithin = [&](float seconds) { return StepUntil([&] { return monkey->IsAttacking(); }, seconds); };
+    const auto reenter = [&] {
+        MoveHero({100, 100});
+        Step(3);
+        MoveHero(monkey->Position().XY() + kLeft);
+    };
+    MoveHero({-5, 0});
+    ASSERT_TRUE(attacksWithin(2));
+    EXPECT_EQ(monkey->Direction(), -1);
+    MoveHero(monkey->Position().XY() + kLeft * 1.5f);
+    Hit(*monkey, 1);
+    Step(20);
+    EXPECT_TRUE(wounds.empty()) << "it is still winding up";
+    ASSERT_TRUE(StepUntil([&] { return !wounds.empty(); }, 1));
+    EXPECT_EQ(wounds.front().damage, 15);
+
+    ASSERT_TRUE(StepUntil([&] { return !monkey->IsAttacking(); }));
+    EXPECT_FALSE(monkey->Object().Find("attack")->Active());
+    reenter();
+    EXPECT_FALSE(attacksWithin(3));
+    reenter();
+    EXPECT_TRUE(attacksWithin(0.1f));
+}
+
+} // namespace
+} // namespace kivra
