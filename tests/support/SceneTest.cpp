@@ -89,6 +89,14 @@ void SceneTest::Define(std::string_view yaml)
         DefineDocument(source);
 }
 
+void SceneTest::DefineAs(const std::string& key, std::string_view yaml)
+{
+    std::vector<Value> documents = Parse(yaml);
+    documents.at(documents.size() - 1).Set("define", key);
+    for (const Value& source : documents)
+        DefineDocument(source);
+}
+
 void SceneTest::DefineDocument(const Value& source)
 {
     const std::string key = source["define"].AsText();

@@ -28,6 +28,8 @@ protected:
     /// Adds templates and assets, each with its whole key: `define: test/bat`. A shipped key gets a new document, which
     /// may extend the shipped one of the same key, but what has already been built from that stays as it is.
     void Define(std::string_view yaml);
+    /// Defines the last document under this key; it needs no `define`.
+    void DefineAs(const std::string& key, std::string_view yaml);
     /// Makes the key lead nowhere, as if its bundle were lost.
     void Withhold(const std::string& key);
     /// Instantiates a template.

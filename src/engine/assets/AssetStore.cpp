@@ -36,15 +36,14 @@ void AssetStore::Override(const std::string& key, std::optional<Value> document)
 
 bool AssetStore::Contains(std::string_view key)
 {
-    const auto overridden = m_overrides.find(Prepare(key));
-    return overridden != m_overrides.end() ? overridden->second.has_value() : m_entries.contains(key);
+    return m_entries.contains(key) || m_overrides.contains(key);
 }
 
-std::vector<std::string> AssetStore::TemplateKeys() const
+std::vector<std::string> AssetStore::Keys(bool templatesOnly) const
 {
     std::vector<std::string> keys;
     for (const auto& [address, entry] : m_entries)
-        if (entry.isTemplate && address == entry.key)
+        if ((entry.isTemplate || !templatesOnly) && address == entry.key)
             keys.push_back(address);
     return keys;
 }

@@ -13,14 +13,14 @@ public:
     ~AssetStore() override;
 
     void Mount(Catalogue catalogue);
-    /// Gives a key a document that is in no bundle, or, without one, takes the key away. For tests and tools.
+    /// Gives a key a document that is in no bundle, or, without one, makes its load fail. For tests and tools.
     void Override(const std::string& key, std::optional<Value> document);
     RequestQueue& Requests() { return m_requests; }
 
     bool Contains(std::string_view key) override;
     std::shared_ptr<Asset> FindAsset(std::string_view key) override { return AssetLibrary::FindAsset(Prepare(key)); }
     Ref<SceneObject> FindTemplate(std::string_view key) override { return AssetLibrary::FindTemplate(Prepare(key)); }
-    std::vector<std::string> TemplateKeys() const;
+    std::vector<std::string> Keys(bool templatesOnly) const;
 
     /// Returns the test for the load's end. A bundle that failed earlier is tried again.
     std::function<bool()> StartLoad(std::string_view key);

@@ -14,9 +14,14 @@ bool Assets::Contains(std::string_view key)
     return World::Use<AssetStore>().Contains(key);
 }
 
+std::vector<std::string> Assets::Keys()
+{
+    return World::Use<AssetStore>().Keys(false);
+}
+
 std::vector<std::string> Assets::TemplateKeys()
 {
-    return World::Use<AssetStore>().TemplateKeys();
+    return World::Use<AssetStore>().Keys(true);
 }
 
 Wait Assets::Load(std::string_view key)

@@ -17,6 +17,7 @@ public:
     static void Mount(const std::string& folder);
 
     static bool Contains(std::string_view key);
+    static std::vector<std::string> Keys();
     static std::vector<std::string> TemplateKeys();
 
     /// Fetches the key's bundle in the background; the wait ends when it is there or has failed.

@@ -3,11 +3,14 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
 
+#include <SDL_video.h>
+
 namespace kivra {
 namespace {
 
 int& width = PerWorld(1280);
 int& height = PerWorld(720);
+int& refreshRate = PerWorld(60);
 
 } // namespace
 
@@ -40,6 +43,21 @@ void Screen::Resize(int newWidth, int newHeight)
 {
     width = std::max(newWidth, 1);
     height = std::max(newHeight, 1);
+}
+
+int Screen::RefreshRate()
+{
+    return refreshRate;
+}
+
+void Screen::SetRefreshRate(int hertz)
+{
+    refreshRate = hertz;
+}
+
+void Screen::KeepAwake()
+{
+    SDL_DisableScreenSaver();
 }
 
 Texture Screen::Capture()

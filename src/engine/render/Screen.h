@@ -15,6 +15,11 @@ public:
     /// The part that no notch covers, in pixels: on a desktop, all of it.
     static Rect SafeArea();
     static void Resize(int width, int height);
+    /// Of the display, in hertz: 60 until a window says otherwise.
+    static int RefreshRate();
+    static void SetRefreshRate(int hertz);
+    /// Keeps the display from dimming on its own.
+    static void KeepAwake();
 
     /// Draws the current frame; needs no display.
     static Texture Capture();

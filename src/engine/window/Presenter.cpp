@@ -158,8 +158,7 @@ std::unique_ptr<Presenter> Presenter::For(SDL_Window* window)
 {
     if (WantsGraphicsCard()) {
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        if (SDL_Renderer* renderer =
-                SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED))
             return std::make_unique<GpuPresenter>(renderer);
     }
     return std::make_unique<CpuPresenter>(window);

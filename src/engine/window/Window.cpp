@@ -62,6 +62,9 @@ Window::Window(const std::string& title, bool fullscreen)
         throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(m_window, kWidth / 2, kHeight / 2);
     m_presenter = Presenter::For(m_window);
+    if (SDL_DisplayMode mode;
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window), &mode) == 0 && mode.refresh_rate > 0)
+        Screen::SetRefreshRate(mode.refresh_rate);
 }
 
 Window::~Window()

@@ -1,0 +1,85 @@
+#include "engine/assets/Application.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/TempFolder.h"
+#include "tools/playtest/ContactSheet.h"
+
+namespace kivra {
+namespace {
+
+using DriverTest = GameTest;
+
+TEST_F(DriverTest, FindsReadsAndChangesObjects)
+{
+    Load("children: {ball: {at: [1, 2], Body: {gravityScale: 0}, Sprite: {}, children: {tag: {Label: {text: hi}}}}}");
+    const Value found = Do("find Body")["objects"];
+    ASSERT_EQ(found.Items().size(), 1u);
+    EXPECT_EQ(Do("find Drawable")["objects"].Items().size(), 2u);
+    const std::string id = ToJson(found.Items()[0]["id"]);
+
+    Do("set " + id + " Body velocity [3, 0]");
+    EXPECT_THROW(Do("set " + id + " Body velocity [9, \"fast\"]"), std::runtime_error);
+    Do("move " + id + " 10 -2.5");
+    EXPECT_EQ(Do("step 60")["frame"], Value(60));
+    const Value ball = Do("get " + id);
+    EXPECT_NEAR(ball["x"].AsNumber(), 13, 0.1);
+    EXPECT_EQ(ball["y"], Value(-2.5));
+    EXPECT_EQ(ToJson(ball["velocity"]), "[3,0]");
+    EXPECT_EQ(ball["text"], Value("hi"));
+    EXPECT_EQ(ball["components"]["Body"]["gravityScale"], Value(0));
+
+    const std::string nest = ToJson(Do("spawn test/nest 5 5")["id"]);
+    EXPECT_EQ(Do("get " + nest + "/egg")["y"], Value(7));
+}
+
+TEST_F(DriverTest, KeysAndTapsAreRealInput)
+{
+    Load("{Camera: {}, children: {ui: {UiRect: {}, Canvas: {}, children:"
+         " {ok: {extends: ui/button, at: [400, -200], Button: {onClick: . SetActive(false)}}}}}}");
+    Do("step 1");
+    Do("key down Left Shift");
+    Do("tap ok");
+    Do("step 3");
+    EXPECT_TRUE(Input::IsHeld(*Input::KeyNamed("Left Shift")));
+    EXPECT_FALSE(Named("ok").Active());
+}
+
+TEST_F(DriverTest, ABadCommandAnswersWithAnError)
+{
+    for (const char* command :
+         {"", "dance", "step", "step -1", "step 1x", "key sideways S", "key down Nokey", "get 99999999", "find Nobody",
+          "spawn config/game 0 0", "spawn test/nest 0 nan", "play 0 0", "shot /nowhere/a.png", "wait ready"})
+        EXPECT_THROW(Do(command), std::runtime_error) << command;
+}
+
+TEST(ContactSheetTest, DrawsEachMatchInACellOfItsOwn)
+{
+    const Texture sheet = ContactSheet{Application::ContentFolder(), {"art/ui/kit#button-red", "ui/button"}}.Draw();
+    const uint32_t red = sheet.At(sheet.Width() / 4, sheet.Height() / 2);
+    const uint32_t green = sheet.At(sheet.Width() * 3 / 4 - 45, sheet.Height() / 2);
+    EXPECT_GT(red >> 16 & 0xff, red >> 8 & 0xff);
+    EXPECT_GT(green >> 8 & 0xff, green & 0xff);
+    EXPECT_THROW((ContactSheet{Application::ContentFolder(), {"sounds/"}}.Draw()), std::runtime_error);
+}
+
+/// Runs the program itself; returns its exit status and what it printed.
+std::pair<int, std::string> Playtest(const TempFolder& folder, const std::string& options, std::string_view commands)
+{
+    folder.Write("in", commands);
+    const int status = std::system(
+        fmt::format("cd '{}' && '{}' {} <in >out 2>&1", folder.Path(), Application::Folder("playtest"), options)
+            .c_str());
+    return {WEXITSTATUS(status), ReadFile(folder / "out").value()};
+}
+
+TEST(PlaytestTest, AnswersEachLineAndKeepsItsSave)
+{
+    const TempFolder folder;
+    const auto [status, output] = Playtest(folder, "--save-dir save", "nonsense\nstep 2\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(output, testing::MatchesRegex("\\{\"error\":[^\n]*\n\\{\"frame\":2,[^\n]*\"root\":\"Boot\"[^\n]*\n"));
+    EXPECT_FALSE(std::filesystem::is_empty(folder / "save"));
+    EXPECT_THAT(Playtest(folder, "--content nowhere", ""), testing::Pair(1, testing::HasSubstr("nowhere/catalogue")));
+}
+
+} // namespace
+} // namespace kivra

@@ -1,0 +1,117 @@
+#include "tools/playtest/Driver.h"
+
+#include "game/core/GameConstant.h"
+#include "game/core/boot/GameSceneManager.h"
+#include "game/core/boot/LevelManager.h"
+#include "game/core/hubs/GameController.h"
+#include "game/core/hubs/KVGameController.h"
+#include "game/core/hubs/MainController.h"
+#include "game/core/model/MainModel.h"
+#include "game/core/overlays/PopupManager.h"
+
+namespace kivra {
+namespace {
+
+constexpr int kLongestWaitFrames = 1800;
+
+Value Play(Words& words)
+{
+    const int world = words.Number<int>();
+    const int level = words.Number<int>();
+    const bool boss = !words.Empty() && words.Either("boss", "normal");
+    if (!World::Find<GameSceneManager>())
+        throw std::invalid_argument("the game is still starting");
+    MainController::PlayGame(world, level, boss ? PlayMode::Boss : PlayMode::Normal);
+    return {};
+}
+
+Value Hit(Words& words)
+{
+    SceneObject& target = words.Object();
+    target.Send("OnHit", DamageDealerInfo{.damage = words.Number<int>(), .attacker = Driver::Hero()});
+    return {};
+}
+
+Value Trigger(Words& words)
+{
+    const std::string key = words.Word();
+    GameController::DoTrigger(key, words.Either("true", "false"), Driver::Hero());
+    return {};
+}
+
+Value OpenPopups()
+{
+    Value::List names;
+    if (const Ref<PopupManager> manager = World::Find<PopupManager>())
+        for (const PopupType kind : manager->OpenKinds())
+            names.push_back(ToValue(kind));
+    return names;
+}
+
+} // namespace
+
+Ref<SceneObject> Driver::Level()
+{
+    const Ref<LevelManager> manager = World::Find<LevelManager>();
+    return manager ? manager->Level() : nullptr;
+}
+
+Ref<SceneObject> Driver::Hero()
+{
+    return World::FindByTag(GameTag::PLAYER);
+}
+
+Value Driver::State() const
+{
+    const std::shared_ptr<GameInfo> run = MainModel::gameInfo;
+    return Value::Map{{"frame", Clock::Frame()},
+                      {"time", Clock::Time()},
+                      {"timeScale", Clock::TimeScale()},
+                      {"faults", Faults::Count()},
+                      {"objects", World::Current().ObjectCount()},
+                      {"root", World::Find<GameSceneManager>() ? ToValue(MainModel::currentSceneType) : "Boot"},
+                      {"ready", m_readyRoot.has_value()},
+                      {"input", m_inputLive},
+                      {"world", run ? Value(run->world) : Value()},
+                      {"level", run ? Value(run->level) : Value()},
+                      {"hp", KVGameModel::hp()},
+                      {"maxHp", KVGameModel::max_hp},
+                      {"levelCoin", run ? run->levelCoin : 0},
+                      {"popups", OpenPopups()}};
+}
+
+Value Driver::Wait(Words& words)
+{
+    const std::string field = words.Word();
+    const std::string text = words.Empty() ? "true" : words.Rest();
+    const Value wanted = ParseJson(text).value_or(text);
+    for (int frame = 0; frame < kLongestWaitFrames && !World::Current().ExitStatus(); ++frame) {
+        if (const Value state = State(); state[field] == wanted)
+            return state;
+        World::Current().Step();
+    }
+    throw std::runtime_error(fmt::format("'{}' has not become {}", field, text));
+}
+
+void Driver::AddGameCommands()
+{
+    m_commands.insert({{"play", Play}, {"hit", Hit}, {"trigger", Trigger}});
+    m_commands["wait"] = [this](Words& words) { return Wait(words); };
+
+    const auto leaveRoot = [this] {
+        m_readyRoot.reset();
+        m_inputLive = false;
+    };
+    MainController::readySceneEvent.Add(*this, [this](SceneType root) { m_readyRoot = root; });
+    MainController::openSceneEvent.Add(*this, leaveRoot);
+    MainController::sceneTransitionEvent.Add(*this, [=](bool isOpen, const Callback&) {
+        if (!isOpen)
+            leaveRoot();
+    });
+    GameController::readyPlayEvent.Add(*this, [this] { m_inputLive = true; });
+    GameController::resumePlayerEvent.Add(*this, [this] { m_inputLive = true; });
+    GameController::stopPlayerEvent.Add(*this, [this] { m_inputLive = false; });
+    GameController::activeInputEvent.Add(*this, [this](bool active) { m_inputLive = active; });
+}
+
+} // namespace kivra

@@ -1,0 +1,216 @@
+#include "tools/playtest/Driver.h"
+
+#include "engine/animation/Skeleton.h"
+#include "engine/assets/Assets.h"
+#include "engine/physics/Body.h"
+#include "engine/render/Screen.h"
+#include "engine/saves/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/window/Input.h"
+
+namespace kivra {
+namespace {
+
+constexpr int kTapFinger = 0;
+
+Value Summary(const SceneObject& object)
+{
+    return Value::Map{{"id", object.Id()},
+                      {"name", object.Name()},
+                      {"x", object.Position().x},
+                      {"y", object.Position().y},
+                      {"active", object.Active()}};
+}
+
+Value Find(Words& words)
+{
+    const std::string className = words.Word();
+    const auto isOne = [&](const ComponentType* type) { return type->IsA(className); };
+    if (std::ranges::none_of(ComponentType::All(), isOne))
+        throw std::invalid_argument(fmt::format("unknown class '{}'", className));
+
+    Value::List objects;
+    for (const Ref<Component>& component : World::FindAll<Component>(true))
+        if (isOne(&component->Type()) && (objects.empty() || objects.back()["id"] != Value(component->Object().Id())))
+            objects.push_back(Summary(component->Object()));
+    return Value::Map{{"objects", std::move(objects)}};
+}
+
+Value Get(Words& words)
+{
+    const SceneObject& object = words.Object();
+    const Ref<Body> body = object.Get<Body>();
+    const Ref<Skeleton> skeleton = object.GetInChildren<Skeleton>();
+    const Ref<Label> label = object.GetInChildren<Label>();
+
+    Value answer = Summary(object);
+    answer.Set("velocity", body ? ToValue(body->velocity) : Value());
+    answer.Set("animation", skeleton ? skeleton->Animation() : Value());
+    answer.Set("text", label ? label->Text() : Value());
+    Value& children = answer.Set("children", Value::List());
+    for (const Ref<SceneObject>& child : object.Children())
+        children.Append(child->Id());
+    Value& components = answer.Set("components", Value::Map());
+    for (const Ref<Component>& component : object.GetAll<Component>()) {
+        const std::string& name = component->Type().Name();
+        components.Set(components.Find(name) ? name + '#' + component->ContentLabel() : name,
+                       component->Type().describe().Write(component.Get()));
+    }
+    return answer;
+}
+
+Component& ComponentOf(const SceneObject& object, const std::string& className)
+{
+    for (const Ref<Component>& component : object.GetAll<Component>())
+        if (component->Type().IsA(className))
+            return *component;
+    throw std::invalid_argument(fmt::format("'{}' has no {}", object.Name(), className));
+}
+
+Value Set(Words& words)
+{
+    SceneObject& object = words.Object();
+    Component& component = ComponentOf(object, words.Word());
+    const std::string fieldName = words.Word();
+    const Description::Field* field = component.Type().describe().FindField(fieldName);
+    if (!field)
+        throw std::invalid_argument(fmt::format("{} has no field '{}'", component.Type().Name(), fieldName));
+    std::string error;
+    const std::optional<Value> value = ParseJson(words.Rest(), &error);
+    if (!value)
+        throw std::invalid_argument(error);
+
+    // Tried on a spare first, so that a bad value leaves the field as it was.
+    const std::unique_ptr<Component> spare = component.Type().create();
+    for (Component* target : {spare.get(), &component}) {
+        Reader reader;
+        reader.origin = object;
+        field->type->read(*value, field->In(target), reader);
+        if (!reader.Finish())
+            throw std::invalid_argument(reader.errors.front());
+    }
+    return {};
+}
+
+Value ListTemplates(Words&)
+{
+    Value::List templates;
+    for (const std::string& key : Assets::TemplateKeys()) {
+        Value::List classes;
+        for (const Ref<Component>& component : Assets::Template(key)->GetAll<Component>())
+            classes.push_back(component->Type().Name());
+        templates.push_back(Value::Map{{"key", key}, {"components", std::move(classes)}});
+    }
+    return Value::Map{{"templates", std::move(templates)}};
+}
+
+Value SpawnTemplate(Words& words)
+{
+    const std::string key = words.Word();
+    const Ref<SceneObject> source = Assets::Template(key);
+    if (!source)
+        throw std::invalid_argument(fmt::format("unknown template '{}'", key));
+    const Ref<SceneObject> copy = Instantiate(source, Vec3(words.Point(), source->LocalPosition().z), Driver::Level());
+    return Value::Map{{"id", copy ? Value(copy->Id()) : Value()}};
+}
+
+Value Move(Words& words)
+{
+    SceneObject& object = words.Object();
+    object.SetPosition(words.Point());
+    return {};
+}
+
+Value PressKey(Words& words)
+{
+    const bool down = words.Either("down", "up");
+    const std::string name = words.Rest();
+    const std::optional<Key> key = Input::KeyNamed(name);
+    if (!key)
+        throw std::invalid_argument(fmt::format("unknown key '{}'", name));
+    Input::SetKey(*key, down);
+    return {};
+}
+
+Value TapObject(Words& words)
+{
+    Driver::Tap(words.Object());
+    return {};
+}
+
+Value TakeEvents(Words&)
+{
+    Value::List events;
+    for (Journal::Entry& entry : Journal::Take())
+        events.push_back(
+            Value::Map{{"frame", entry.frame}, {"name", std::move(entry.name)}, {"args", std::move(entry.args)}});
+    return Value::Map{{"events", std::move(events)}};
+}
+
+Value ListPreferences(Words&)
+{
+    Value all;
+    for (const auto& [key, entry] : Preferences::All())
+        all.Set(key, std::visit([](const auto& value) { return Value(value); }, entry));
+    return all;
+}
+
+Value AdvanceClock(Words& words)
+{
+    Clock::AdvanceNow(words.Number<double>());
+    return {};
+}
+
+Value Shoot(Words& words)
+{
+    if (const std::string file = words.Rest(); !Screen::Screenshot(file))
+        throw std::runtime_error(fmt::format("cannot write {}", file));
+    return {};
+}
+
+} // namespace
+
+SceneObject& Words::Object()
+{
+    const std::string word = Word();
+    const size_t slash = word.find('/');
+    const std::string first = word.substr(0, slash);
+    Ref<SceneObject> object = std::isdigit(uint8_t(first[0])) ? World::FindById(Words(first).Number<uint64_t>())
+                                                              : World::Current().Top().FindDescendant(first);
+    if (object && slash != std::string::npos)
+        object = object->Find(word.substr(slash + 1));
+    if (!object)
+        throw std::invalid_argument(fmt::format("there is no object {}", word));
+    return *object;
+}
+
+void Driver::Tap(const SceneObject& object)
+{
+    Input::PressFinger(kTapFinger, Canvas::ScreenPoint(object));
+    Input::ReleaseFinger(kTapFinger);
+}
+
+void Driver::AddSceneCommands()
+{
+    m_commands.insert({{"find", Find},
+                       {"get", Get},
+                       {"set", Set},
+                       {"templates", ListTemplates},
+                       {"spawn", SpawnTemplate},
+                       {"move", Move},
+                       {"key", PressKey},
+                       {"tap", TapObject},
+                       {"events", TakeEvents},
+                       {"prefs", ListPreferences},
+                       {"clock", AdvanceClock},
+                       {"shot", Shoot}});
+    m_commands["state"] = [this](Words&) { return State(); };
+    m_commands["step"] = [this](Words& words) {
+        for (auto frames = words.Number<unsigned>(); frames > 0 && !World::Current().ExitStatus(); --frames)
+            World::Current().Step();
+        return State();
+    };
+}
+
+} // namespace kivra
