@@ -36,6 +36,13 @@ void GameController::LevelReady()
     updatePointEvent.Raise(result->remainPoint(), std::nullopt, 0);
     levelLoadedEvent.Raise();
     MainController::UpdateHeart(0);
+
+    if (game->playMode != PlayMode::Normal)
+        return;
+    if (ConfigLoader::worldLevel() > game->world)
+        TrackingManager::StartLevelReplay(game->level, game->world);
+    else
+        TrackingManager::StartLevel(game->level, game->world);
 }
 
 void GameController::Ready()

@@ -110,14 +110,21 @@ void WinNormalRun(const GameInfo& game, const LevelResult& result)
     MainModel::UpdateTotalStar(std::exchange(BuffManager::hasX2Star, false) ? 2 * result.point : result.point);
     SaveLevel(game, result.point);
     GameController::Quit(ChooseWhatFollows(game, result), false);
+
+    const int overallLevel = ConfigLoader::GetFakeLevelIndex(game.level, game.world);
+    if (result.isReplay)
+        TrackingManager::CompleteReplayLevel(overallLevel, game.world);
+    else
+        TrackingManager::CompleteLevel(overallLevel, game.world);
 }
 
 void WinBossRun(const GameInfo& game)
 {
     GameController::Quit(QuitGameReason::Win, false);
     const auto bosses = ConfigLoader::GetAllBoss();
-    [[maybe_unused]] const auto boss =
-        std::ranges::find(bosses, GameController::ExtractBossName(game.levelPath), &BossInfo::bossName);
+    const auto boss = std::ranges::find(bosses, GameController::ExtractBossName(game.levelPath), &BossInfo::bossName);
+    if (boss != bosses.end())
+        TrackingManager::CompleteBossLevel(static_cast<int>(boss - bosses.begin()));
 }
 
 } // namespace
@@ -204,6 +211,7 @@ void GameController::SkipLevelInCurrentWorld()
 {
     if (!MainModel::levelResult || m_runCompleted)
         return;
+    TrackingManager::SkipLevelInGame(MainModel::gameInfo->level, MainModel::gameInfo->world);
     SaveLevel(*MainModel::gameInfo, 0);
     CompleteLevel();
 }
@@ -216,6 +224,8 @@ void GameController::FailLevel()
         return;
     BuffManager::ResetBuffFromShop();
     RecordOutcome(*result, *game, false);
+    if (result->playMode == PlayMode::Normal)
+        TrackingManager::FailLevel(game->level, game->world);
 }
 
 void GameController::RestartGame(bool force)

@@ -27,6 +27,7 @@ void OpenGameAfterInterstitial(const std::string& placement)
 void SkipFrontier()
 {
     const std::string levelPath = ConfigLoader::GetCurrentLevel();
+    TrackingManager::SkipLevelHome(ConfigLoader::mapLevel(), ConfigLoader::worldLevel());
     ConfigLoader::SaveMapLevel(ConfigLoader::mapLevel(), ConfigLoader::worldLevel(), 0, PlayMode::Normal);
     if (ConfigLoader::IsBossLevel(levelPath))
         MainModel::UpdateBossCollection(ConfigLoader::GetBossName(levelPath));
@@ -55,6 +56,7 @@ void MainController::PlayGame(int world, int level, PlayMode playMode)
         if (const auto bossLevel = ConfigLoader::GetLevel(world, level, playMode))
             MainModel::ClearNotiBossUnlock(bossLevel->levelName);
     } else if (MainModel::levelResult->isReplay) {
+        TrackingManager::Impression("IMPRESSION_SELECT_LEVEL_REPLAY");
     }
     TransitionSceneGame();
 }
@@ -124,6 +126,7 @@ void MainController::X2LevelReward()
 void MainController::BuySkinWithCoin(const std::string& skin)
 {
     MainModel::BuySkin(skin);
+    TrackingManager::UnlockSkin(skin);
 }
 
 void MainController::BuySkinWithAds(const std::string& skin)

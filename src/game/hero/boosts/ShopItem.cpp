@@ -11,12 +11,15 @@ namespace kivra {
 void ShopItem::Describe(Schema<ShopItem>& schema)
 {
     FIELD(type);
+    FIELD(adsIcon);
     FIELD(watchAds);
     FIELD(appearEffect);
     FIELD(selectEffect);
     FIELD(selectSound);
+    FIELD(icon);
     FIELD(isSpecial);
     FIELD(iconWithoutFrame);
+    FIELD(infoText);
 }
 
 std::shared_ptr<ShopItem> ShopItem::GetClone() const
