@@ -194,6 +194,14 @@ Tween Tween::Path(Ref<SceneObject> target, std::vector<Vec3> points, float secon
     });
 }
 
+Tween Tween::LocalPath(Ref<SceneObject> target, std::vector<Vec3> points, float seconds, PathShape shape)
+{
+    return Make(*target, seconds, [=] {
+        const Route route(target->LocalPosition(), points, shape);
+        return Motion{[=](float t) { target->SetLocalPosition(route.At(t)); }, route.Length(), route.Stops()};
+    });
+}
+
 Tween Tween::ShakePosition(Ref<SceneObject> target, float seconds, Vec2 strength, int vibrato)
 {
     const auto begin = [=] {

@@ -47,6 +47,8 @@ public:
     /// object turns its x axis to the point that far ahead.
     static Tween Path(Ref<SceneObject> target, std::vector<Vec3> points, float seconds,
                       PathShape shape = PathShape::Straight, float lookAhead = 0);
+    /// The points are in the parent's space, so the path moves with the parent.
+    static Tween LocalPath(Ref<SceneObject> target, std::vector<Vec3> points, float seconds, PathShape shape);
     /// Shakes fade out and end where they began; `vibrato` is swings per second.
     static Tween ShakePosition(Ref<SceneObject> target, float seconds, Vec2 strength, int vibrato = 10);
     static Tween ShakeRotation(Ref<SceneObject> target, float seconds, float degrees, int vibrato = 10);
