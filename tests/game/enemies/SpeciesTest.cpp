@@ -72,6 +72,7 @@ protected:
     {
         const Ref<SceneObject> object = monster->Object();
         const std::string name = object->Name();
+        EXPECT_THAT(name, testing::StartsWith("monster-")) << "kill missions go by this name";
         int kills = 0;
         int removals = 0;
         const Entity listener;

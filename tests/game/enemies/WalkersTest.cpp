@@ -21,6 +21,16 @@ TEST_F(WalkersTest, APatrolTurnsAtWallsAndLedgesWithItsBarUnmirrored)
     EXPECT_GT(pig->healthProgress->Object().WorldScale().x, 0);
 }
 
+TEST_F(WalkersTest, TheLowWallRayOfALungerClearsTileGroundAndFindsAStep)
+{
+    Add("{layer: ground, TileMap: {rows: ['       #', '########']}, TileCollider: {}}", {0, 4});
+    for (const char* key : {"monsters/monkey", "monsters/thornspike"}) {
+        const auto lunger = Spawn(key, {2, 5});
+        ASSERT_TRUE(StepUntil([&] { return lunger->Direction() == -1; })) << key;
+        EXPECT_NEAR(lunger->Position().x, 6.3f, 0.15f) << key;
+    }
+}
+
 TEST_F(WalkersTest, AWalkerWaitsWhileThereIsNoHeroAndFindsOneThatComesLater)
 {
     hero->SetActive(false);
