@@ -1,0 +1,49 @@
+#include "device/desktop/Desktop.h"
+#include "engine/base/Random.h"
+#include "engine/saves/Preferences.h"
+#include "engine/window/Window.h"
+#include "game/core/boot/Boot.h"
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+namespace {
+
+struct Options {
+    bool fullscreen = false;
+    std::string saveDir;
+    std::string remote;
+};
+
+int Play(const Options& options)
+{
+    using namespace kivra;
+    Window window("Kivra", options.fullscreen);
+    World world;
+    Random::Seed(std::random_device()());
+    Preferences::Open(options.saveDir.empty() ? Preferences::DefaultFolder() : options.saveDir);
+    if (!options.remote.empty())
+        Desktop::Get().remoteValues.UseFile(options.remote);
+    Boot();
+    return window.Run(world);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    CLI::App app("Kivra, an action platformer. Arrow keys run, Space jumps, S strikes, F11 fills the screen.", "kivra");
+    app.set_version_flag("--version", "kivra " KIVRA_VERSION);
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    app.add_option("--save-dir", options.saveDir, "Keep the save in this folder instead of the user's data folder");
+    app.add_option("--remote", options.remote, "A JSON file of remote values, in place of the shipped one");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        return Play(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "kivra: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
