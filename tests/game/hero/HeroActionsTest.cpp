@@ -1,6 +1,8 @@
 #include "game/hero/weapons/Weapon.h"
 #include "tests/game/hero/HeroTest.h"
 
+#include <random>
+
 namespace kivra {
 namespace {
 
@@ -122,6 +124,41 @@ TEST_F(HeroActionsTest, ADestroyedHeroLeavesNoFlagsBehind)
     Named("hero").DestroyNow();
     EXPECT_FALSE(KVGameModel::rolling || KVGameModel::isHurting);
     Press(Key::Space);
+}
+
+TEST_F(HeroActionsTest, MashedKeysNeverLeaveItStuckAndPlayOutTheSameTwice)
+{
+    const auto mash = [this] {
+        NewWorld();
+        Build();
+        Load("{layer: ground, tag: ground, at: [-1, 20], BoxCollider: {size: [2, 44]}}");
+        Named("hero").Send("OnActivateDash", true);
+        const std::array keys{Key::Left, Key::Right, Key::Space, Key::S, Key::A, Key::D};
+        std::minstd_rand dice;
+        std::vector<float> restingPlaces;
+        for (int round = 0; round < 40; ++round) {
+            for (int frame = 0; frame < 120; ++frame, Step()) {
+                const size_t roll = dice() % 100;
+                if (roll < 36)
+                    Input::SetKey(keys[roll / 6], roll % 2);
+                else if (roll == 36)
+                    Hit(1, Named("wall"));
+                else if (roll == 37)
+                    InputController::dashAction.Raise();
+                else if (roll == 38)
+                    Named("hero").Send("OnBounce", Vec2(3, 15));
+            }
+            std::ranges::for_each(keys, Release);
+            Step(2);
+            InputController::cancelRollingSkillAction.Raise();
+            StepSeconds(3);
+            EXPECT_TRUE(State() == Other && Animation() == "idle" && Velocity().Length() < 0.01f) << round;
+            EXPECT_FALSE(KVGameModel::immunity) << round;
+            restingPlaces.push_back(At().x);
+        }
+        return restingPlaces;
+    };
+    EXPECT_EQ(mash(), mash());
 }
 
 } // namespace

@@ -17,7 +17,9 @@ namespace kivra {
 /// The hero and its controls, standing at (10, 0) on a floor that runs from a ledge at x = 0 to a tall wall at x = 30.
 class HeroTest : public SceneTest {
 protected:
-    HeroTest()
+    HeroTest() { Build(); }
+
+    void Build()
     {
         ConfigLoader::config = Assets::Get<GameConfigObject>("config/game");
         RemoteConfig::useBannerAdaptive = false;
