@@ -189,7 +189,7 @@ void KVPlayerController::NoteSupport(bool wasOnWall)
 void KVPlayerController::OnMove(MoveDirection direction)
 {
     if (In(Rolling)) {
-        if (FaceDirection() != SideOf(direction))
+        if (m_faceDirection() != SideOf(direction))
             continueRolling = false;
         return;
     }
@@ -276,7 +276,7 @@ void KVPlayerController::Knockback(Vec2 sourcePosition, float strength, float ti
 
 void KVPlayerController::WallKnockback()
 {
-    Knockback(Position() + Vec2(FaceDirection(), 0), m_wallKnockbackStrength, m_wallKnockbackTime);
+    Knockback(Position() + Vec2(m_faceDirection(), 0), m_wallKnockbackStrength, m_wallKnockbackTime);
 }
 
 void KVPlayerController::IgnoreVelocity(float time)

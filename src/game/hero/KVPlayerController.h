@@ -28,7 +28,7 @@ private:
 
     bool In(KVPlayerState state) const { return m_stats->fsm.Is(state); }
     bool Steering() const { return m_moveInput != MoveDirection::None; }
-    float FaceDirection() const { return Sign(Object().LocalScale().x); }
+    float m_faceDirection() const { return Sign(Object().LocalScale().x); }
     static float SideOf(MoveDirection direction) { return static_cast<float>(direction); }
     bool WeaponAllowsMoving() const;
 

@@ -116,7 +116,7 @@ Routine KVPlayerController::IDash()
 
 Routine KVPlayerController::IGlide(float speed, float duration, std::function<bool()> goesOn)
 {
-    m_baseVelocX = FaceDirection() * speed;
+    m_baseVelocX = m_faceDirection() * speed;
     const float height = Position().y;
     for (float elapsed = 0; elapsed < duration && goesOn(); elapsed += Clock::kFixedDelta) {
         m_physicBody->velocity.y = 0;

@@ -131,7 +131,7 @@ void KVPlayerController::ExitRolling()
 
 Routine KVPlayerController::IRolling()
 {
-    m_baseVelocX = FaceDirection() * m_rollingSpeed;
+    m_baseVelocX = m_faceDirection() * m_rollingSpeed;
     continueRolling = true;
     while (In(Rolling) && continueRolling)
         co_await FixedStep();
