@@ -1,0 +1,107 @@
+#include "game/core/sound/SoundManager.h"
+#include "game/hero/boosts/BuffManager.h"
+#include "tests/game/level/InLevelTest.h"
+
+namespace kivra {
+namespace {
+
+using testing::ElementsAre;
+
+class PanelsTest : public InLevelTest {
+protected:
+    void Pause()
+    {
+        Press(Key::Escape);
+        ASSERT_TRUE(StepUntil([] { return Clock::TimeScale() == 0; }));
+    }
+
+    void DieWithoutHearts()
+    {
+        MainModel::totalHeart = 0;
+        KVGameController::UpdatePlayerImmunity(false, false, false);
+        KVGameController::HitPlayer({.damage = 9999, .attacker = Level()});
+        ASSERT_TRUE(StepUntil([&] { return IsOpen(PopupType::ReviveKivra); }));
+        StepSeconds(0.5f);
+    }
+};
+
+TEST_F(PanelsTest, PauseStopsTimeSavesTheSwitchesAndResumes)
+{
+    Start();
+    Pause();
+    Tap("frame/music");
+    Tap("frame/evolve");
+    Press(Key::Escape); // answers only the question
+    StepSeconds(0.5f);
+    EXPECT_FALSE(SoundManager::IsMusicOn());
+    EXPECT_TRUE(SoundManager::IsSoundOn());
+    EXPECT_TRUE(MainModel::paused);
+
+    Press(Key::Escape);
+    StepSeconds(1.5f);
+    EXPECT_FALSE(IsOpen(PopupType::Pause));
+    EXPECT_FALSE(MainModel::paused);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(PanelsTest, PauseRestartsSkipsForAVideoAndLeadsHome)
+{
+    Start();
+    GameController::UpdateCoin(4);
+    Pause();
+    Tap("frame/restart");
+    StepSeconds(2);
+    WaitForInput();
+    EXPECT_EQ(Text("hud/coins/text"), "0");
+
+    Pause();
+    Tap("frame/skip");
+    EXPECT_EQ(ConfigLoader::mapLevel(), 1);
+    RemoteConfig::levelBackToMain = 1;
+    finishAd();
+    WaitForRoot(SceneType::Home);
+    EXPECT_EQ(ConfigLoader::mapLevel(), 2);
+
+    BuffManager::currentLevel = 2;
+    Play(0, 1);
+    Pause();
+    Tap("frame/home");
+    ASSERT_TRUE(StepUntil([&] { return ads.back() == "back_home"; }));
+    finishAd();
+    WaitForRoot(SceneType::Home);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(PanelsTest, AnIgnoredOfferFailsTheLevelAfterTenSeconds)
+{
+    Start();
+    DieWithoutHearts();
+    StepSeconds(9.2f);
+    EXPECT_TRUE(IsOpen(PopupType::ReviveKivra));
+    ASSERT_TRUE(StepUntil([] { return MainModel::levelResult->mapLevel == 1; }, 0.5f));
+    Press(Key::Return); // too late, while the panel shrinks
+    WaitForRoot(SceneType::Home);
+    EXPECT_THAT(ads, ElementsAre());
+}
+
+TEST_F(PanelsTest, AWatchedVideoRevivesAtTheSavePointAndClosingGivesUp)
+{
+    Start();
+    GameController::SavePoint({10, 2});
+    DieWithoutHearts();
+    Tap("frame/revive");
+    StepSeconds(11);
+    ASSERT_THAT(ads, ElementsAre("revive"));
+    finishAd();
+    ASSERT_TRUE(StepUntil([] { return KVGameModel::hp() == KVGameModel::max_hp; }, 3.2f));
+    StepSeconds(1);
+    EXPECT_NEAR(Hero().Position().x, 10, 0.1);
+
+    DieWithoutHearts();
+    Tap("frame/close");
+    WaitForRoot(SceneType::Home);
+    EXPECT_FALSE(IsOpen(PopupType::ReviveKivra));
+}
+
+} // namespace
+} // namespace kivra
