@@ -1,4 +1,5 @@
 #include "device/desktop/Desktop.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/base/Random.h"
 #include "engine/saves/Preferences.h"
 #include "engine/window/Window.h"
@@ -19,6 +20,7 @@ int Play(const Options& options)
 {
     using namespace kivra;
     Window window("Kivra", options.fullscreen);
+    const AudioOutput audio;
     World world;
     Random::Seed(std::random_device()());
     Preferences::Open(options.saveDir.empty() ? Preferences::DefaultFolder() : options.saveDir);

@@ -74,7 +74,7 @@ void Bamboo::StartHit()
         SoundManager::PlaySound(sound);
     ActiveSkill();
     if (comboIndex() >= 0 && hitCount >= kFirstExplosionSwing)
-        Explode(hitCount - kFirstExplosionSwing);
+        IExplode(hitCount - kFirstExplosionSwing);
     hitCount = (hitCount + 1) % kSwingsPerRun;
 }
 
@@ -84,7 +84,7 @@ void Bamboo::ResetCombo()
     hitCount = 0;
 }
 
-void Bamboo::Explode(int explodeIndex)
+void Bamboo::IExplode(int explodeIndex)
 {
     if (explodeIndex >= std::ssize(explodeCollider) || !explodeCollider[explodeIndex])
         return;

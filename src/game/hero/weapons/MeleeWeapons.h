@@ -44,7 +44,7 @@ public:
     int hitCount = 0;
 
 private:
-    void Explode(int explodeIndex);
+    void IExplode(int explodeIndex);
 };
 
 /// Strikes through one area, whatever the combo step.
