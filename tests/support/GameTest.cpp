@@ -5,6 +5,7 @@
 #include "game/core/config/ConfigLoader.h"
 #include "game/core/hubs/MainController.h"
 #include "game/core/model/MainModel.h"
+#include "game/hero/boosts/PopupShopIngame.h"
 
 namespace kivra {
 namespace {
@@ -102,7 +103,13 @@ void GameTest::WaitForRoot(SceneType root)
 void GameTest::WaitForInput()
 {
     WaitForRoot(SceneType::Game);
-    Await("the controls", [this] { return m_driver->InputLive(); });
+    Await("the controls", [this] {
+        if (const Ref<PopupShopIngame> shop = World::Find<PopupShopIngame>()) {
+            shop->BackOnClick();
+            return false;
+        }
+        return m_driver->InputLive();
+    });
 }
 
 bool GameTest::IsOpen(PopupType popup) const

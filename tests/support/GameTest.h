@@ -41,6 +41,7 @@ protected:
     void UseRemoteValues(std::string json) { m_remoteValues = std::move(json); }
 
     void WaitForRoot(SceneType root);
+    /// Closes the card shop, if it opens, without taking a card.
     void WaitForInput();
     bool IsOpen(PopupType popup) const;
     static SceneObject& Hero() { return *Driver::Hero(); }

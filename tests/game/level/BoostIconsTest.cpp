@@ -20,7 +20,8 @@ TEST_F(BoostIconsTest, LocksCoverTheSlotsNotYetBought)
     for (const Case test : {Case{0, false, 4}, {3, true, 3}, {5, false, 2}, {7, true, 0}, {8, false, 0}}) {
         BuffManager::currentBuff.assign(test.held, ConfigLoader::shopItemConfig->GetShopItem(X5Coins));
         BuffManager::justWatchAds = test.bought;
-        const Ref<SceneObject> bar = Load("{extends: cards/bar, children: {icons: {components: {buffIconManager: {m_canLockShake: true}}}}}");
+        const Ref<SceneObject> bar =
+            Load("{extends: cards/bar, children: {icons: {components: {buffIconManager: {m_canLockShake: true}}}}}");
         bar->GetInChildren<buffIconManager>()->DisPlayIconOnly();
         Step();
         for (int slot = 4; slot <= 7; ++slot)
@@ -60,6 +61,7 @@ TEST_F(BoostIconsTest, ASkillIsGrantedLaterUnlessItsIconOrCardIsGone)
     bar.AnimationItem(PropelSkill, 1);
     bar.AnimationItem(RollSkill, 3);
     GameController::DeleteIconInGameScene(PropelSkill);
+    Named("hud").SetActive(false);
     StepSeconds(2.5f);
     BuffManager::RemoveAllShopItem();
     StepSeconds(1);

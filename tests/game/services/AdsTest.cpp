@@ -111,7 +111,8 @@ TEST_F(AdsTest, FailuresGiveANoticeAndRetryEverMoreSlowly)
     StepSeconds(545);
     EXPECT_THAT(Gaps("Mediation.LoadRewarded"), ElementsAre(30, 60, 90, 180, 180));
     EXPECT_THAT(Gaps("Mediation.LoadInterstitial"), ElementsAre(60, 60));
-    EXPECT_THAT(Calls("Mediation.CreateBanner"), ElementsAre("desktop-banner MY_BANNER_PLACEMENT adaptive_banner=true"));
+    EXPECT_THAT(Calls("Mediation.CreateBanner"),
+                ElementsAre("desktop-banner MY_BANNER_PLACEMENT adaptive_banner=true"));
 
     SetFrontier(0, 2);
     Video();

@@ -65,7 +65,8 @@ TEST_F(PhoneServicesTest, AFailedReviewOpensTheStorePage)
         Step(5);
     }
     EXPECT_THAT(Calls("Analytics.LogEvent"), ElementsAre("IMPRESSION_IN_APP_REVIEW"));
-    EXPECT_THAT(Calls("Platform.OpenAddress"), ElementsAre(EndsWith("?id=org.kivra.game"), EndsWith("?id=org.kivra.game")));
+    EXPECT_THAT(Calls("Platform.OpenAddress"),
+                ElementsAre(EndsWith("?id=org.kivra.game"), EndsWith("?id=org.kivra.game")));
     EXPECT_EQ(Journal::Count("activeLoadingEvent"), 6);
 }
 
@@ -94,7 +95,8 @@ TEST_F(PhoneServicesTest, AnUpdateIsOfferedOnlyWhenTheStoreHasOne)
 
 TEST_F(PhoneServicesTest, OnlyWebAddressesAreOpened)
 {
-    for (const char* address : {"file:///etc/passwd", "-x", "", "https://a.org/ --flag", "https://a.org/x", "http://b.org"})
+    for (const char* address :
+         {"file:///etc/passwd", "-x", "", "https://a.org/ --flag", "https://a.org/x", "http://b.org"})
         Desktop::Get().platform.OpenAddress(address);
     EXPECT_THAT(Calls("Platform.OpenAddress"), ElementsAre("https://a.org/x", "http://b.org"));
 }

@@ -58,7 +58,8 @@ TEST_F(TrackingManagerTest, RevenueIsNeverNegative)
     Step(4);
     EXPECT_THAT(Calls("Analytics.LogEvent"), ElementsAre(HasSubstr(" value=0 "), HasSubstr("ad_impression_teyl")));
     EXPECT_THAT(Calls("Attribution.SendEvent"), ElementsAre(HasSubstr(" value=0")));
-    EXPECT_THAT(Calls("Attribution.LogAdRevenue"), ElementsAre("desktop 0 USD ad_type=net ad_unit=unit placement=home"));
+    EXPECT_THAT(Calls("Attribution.LogAdRevenue"),
+                ElementsAre("desktop 0 USD ad_type=net ad_unit=unit placement=home"));
 }
 
 TEST_F(TrackingManagerTest, TheFileBesideTheSaveStaysBounded)

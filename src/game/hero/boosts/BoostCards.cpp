@@ -56,7 +56,10 @@ public:
         FIELD(hp);
         FIELD(healFullHp);
     }
-    void GetItem() override { KVGameController::UpdatePlayerHp(healFullHp ? KVGameModel::max_hp - KVGameModel::hp() : hp); }
+    void GetItem() override
+    {
+        KVGameController::UpdatePlayerHp(healFullHp ? KVGameModel::max_hp - KVGameModel::hp() : hp);
+    }
 
 private:
     int amount = 1;

@@ -52,7 +52,8 @@ CardDealer::Hand CardDealer::ChooseHand() const
 
 void CardDealer::RemoveFromPool(ItemType type)
 {
-    const auto found = std::ranges::find(listButtons, type, [](const Ref<ShopItem>& card) { return card->GetItemType(); });
+    const auto found =
+        std::ranges::find(listButtons, type, [](const Ref<ShopItem>& card) { return card->GetItemType(); });
     if (found != listButtons.end())
         listButtons.erase(found);
 }
@@ -116,11 +117,11 @@ void CardDealer::ResetOnClick()
         dotIcon->SetEnabled(false);
     } else {
         GameController::ShowVideoReward("npc_roll", Guard([this, locks = m_locks] {
-            if (locks != m_locks)
-                return;
-            Redeal();
-            TrackingManager::WatchAdNpcRoll();
-        }));
+                                            if (locks != m_locks)
+                                                return;
+                                            Redeal();
+                                            TrackingManager::WatchAdNpcRoll();
+                                        }));
     }
     SoundManager::PlaySound(resetSound);
 }

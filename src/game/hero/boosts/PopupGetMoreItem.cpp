@@ -85,23 +85,23 @@ void PopupGetMoreItem::WatchAdsOnClick()
         return;
     SoundManager::PlaySound("click");
     GameController::ShowVideoReward("unlock_card", Guard([this] {
-        if (!CanBuy())
-            return;
-        OpenSlot();
-        TrackingManager::WatchAdsUnlockCard();
-        TrackingManager::WatchAdsUnlockCard(HeldCount() + 1);
-        TrackingManager::ImpressionUnlockCard(HeldCount() + 1);
-    }));
+                                        if (!CanBuy())
+                                            return;
+                                        OpenSlot();
+                                        TrackingManager::WatchAdsUnlockCard();
+                                        TrackingManager::WatchAdsUnlockCard(HeldCount() + 1);
+                                        TrackingManager::ImpressionUnlockCard(HeldCount() + 1);
+                                    }));
 }
 
 void PopupGetMoreItem::WatchAdsCoinOnclick()
 {
     SoundManager::PlaySound("click");
     GameController::ShowVideoReward("coins_unlock", Guard([this] {
-        MainController::UpdateCoin(kVideoCoins);
-        TrackingManager::WatchAdsCoinsUnlock();
-        ShowCoinOffer(false);
-    }));
+                                        MainController::UpdateCoin(kVideoCoins);
+                                        TrackingManager::WatchAdsCoinsUnlock();
+                                        ShowCoinOffer(false);
+                                    }));
 }
 
 void PopupGetMoreItem::ClosePopupAdsCoin()

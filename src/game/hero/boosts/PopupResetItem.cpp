@@ -44,7 +44,8 @@ void PopupConfirmResetItem::OnStart()
         yesButton->SetLocalPosition(noButton->LocalPosition());
         noButton->SetLocalPosition(yesPosition);
     }
-    contentText->SetText(InLevel() ? "Once the refresh is completed, the level will be restarted" : "Do you want to refresh?");
+    contentText->SetText(InLevel() ? "Once the refresh is completed, the level will be restarted"
+                                   : "Do you want to refresh?");
     adsIcon->SetEnabled(!BuffManager::currentBuff.empty() && !BuffManager::HasFreeReset());
 }
 
@@ -63,9 +64,9 @@ void PopupConfirmResetItem::YesOnClick()
     if (BuffManager::HasFreeReset())
         return YesAction();
     GameController::ShowVideoReward("refresh", Guard([this] {
-        YesAction();
-        TrackingManager::WatchAdsRefresh();
-    }));
+                                        YesAction();
+                                        TrackingManager::WatchAdsRefresh();
+                                    }));
 }
 
 void PopupConfirmResetItem::YesAction()

@@ -57,7 +57,8 @@ CardDealer::Hand PopupShopIngame::ChooseHand() const
         return CardDealer::ChooseHand();
 
     Hand companions = PoolPlaces();
-    std::erase_if(companions, [this](int place) { return listButtons[place]->IsSpecial() || listButtons[place]->IsSkill(); });
+    std::erase_if(companions,
+                  [this](int place) { return listButtons[place]->IsSpecial() || listButtons[place]->IsSkill(); });
     if (std::ssize(companions) < kHandSize - 1)
         return CardDealer::ChooseHand();
 

@@ -9,6 +9,7 @@
 #include "game/core/model/MainModel.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/hero/boosts/BuffManager.h"
+#include "game/level/boosts/BuffIconManager.h"
 #include "game/services/analytics/TrackingManager.h"
 
 namespace kivra {
@@ -147,12 +148,14 @@ void WorldDetail::HardOnClick()
 
 void PopupWorldLevel::Describe(Schema<PopupWorldLevel>& schema)
 {
+    REQUIRED(buffIconManager);
     REQUIRED(handGoButton);
     MESSAGE(BackOnClick);
 }
 
 void PopupWorldLevel::OnStart()
 {
+    buffIconManager->DisPlayIconOnly();
     handGoButton->SetActive(Preferences::GetInt(kHintDoneKey) == 0);
 }
 

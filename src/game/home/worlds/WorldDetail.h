@@ -5,6 +5,7 @@
 
 namespace kivra {
 
+class buffIconManager;
 /// The selected world's picture, figures and play button.
 class WorldDetail final : public Component {
 public:
@@ -53,6 +54,7 @@ private:
     void OnStart() override;
     void BackOnClick();
 
+    Ref<kivra::buffIconManager> buffIconManager;
     Ref<SceneObject> handGoButton;
 };
 

@@ -76,7 +76,8 @@ void buffIconManager::OnCreate()
 
 void buffIconManager::ShowLocks()
 {
-    const int locked = std::min(kSlots - HeldCount(), kSlots - ShopItem::kFreeSlots) - (BuffManager::justWatchAds ? 1 : 0);
+    const int locked =
+        std::min(kSlots - HeldCount(), kSlots - ShopItem::kFreeSlots) - (BuffManager::justWatchAds ? 1 : 0);
     lockBuffIconQuantity = std::clamp(locked, 0, static_cast<int>(lockImages.size()));
     const auto shown = std::span(lockImages).last(lockBuffIconQuantity);
     for (const Ref<Image>& lock : shown)
@@ -204,8 +205,9 @@ void buffIconManager::OnCardLeaves(ItemType type)
 
 void buffIconManager::AnimationItem(ItemType type, float delayTime)
 {
+    // Not a routine: a cutscene or a boss may hide the bar meanwhile, and the skill has to arrive all the same.
     if (InLevel())
-        After(delayTime, [this, type] { Grant(type); });
+        Tween::Sequence(*this).AppendInterval(delayTime).AppendCallback([this, type] { Grant(type); });
 }
 
 void buffIconManager::Grant(ItemType type)

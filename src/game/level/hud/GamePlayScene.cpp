@@ -12,6 +12,7 @@
 #include "game/core/hubs/MainController.h"
 #include "game/core/model/MainModel.h"
 #include "game/hero/boosts/BuffManager.h"
+#include "game/level/boosts/BuffIconManager.h"
 #include "game/services/remote/RemoteConfig.h"
 
 namespace kivra {
@@ -91,7 +92,7 @@ void GamePlayScene::Describe(Schema<GamePlayScene>& schema)
     FIELD(m_hiddenCutSceneUI);
     REQUIRED(m_liveNormalPanel);
     REQUIRED(m_liveKivraPanel);
-    REQUIRED(m_boostBar);
+    REQUIRED(m_buffIconManager);
     REQUIRED(m_levelCoinText);
     REQUIRED(m_coinCompleteHolder);
     REQUIRED(m_objectTreasureKeys);
@@ -146,6 +147,7 @@ void GamePlayScene::OnStart()
     m_pointObject->SetActive(isNormalRun);
     m_buttonPause->SetActive(HasPauseButton());
     ShowPopupShopItem();
+    m_buffIconManager->DisPlayIconOnly();
     if (isNormalRun && HasPauseButton() && UpgradesLagBehind())
         Run(IDisplayArrow());
     if (ConfigLoader::IsAtFirstLevel())

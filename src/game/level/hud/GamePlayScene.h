@@ -6,6 +6,7 @@
 
 namespace kivra {
 
+class buffIconManager;
 class FadeGroup;
 class Image;
 class KVObjectInteractive;
@@ -78,7 +79,7 @@ private:
     std::vector<Ref<SceneObject>> m_hiddenCutSceneUI;
     Ref<SceneObject> m_liveNormalPanel; // the three-point health, which stays hidden
     Ref<SceneObject> m_liveKivraPanel;
-    Ref<SceneObject> m_boostBar; // holds the boost icons; hidden during a boss fight
+    Ref<buffIconManager> m_buffIconManager; // its parent is hidden during a boss fight
     Ref<Label> m_levelCoinText;
     Ref<UiRect> m_coinCompleteHolder; // its size bounds a coin burst
     Ref<FadeGroup> m_objectTreasureKeys;

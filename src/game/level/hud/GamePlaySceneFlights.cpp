@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/hubs/GameController.h"
 #include "game/core/model/MainModel.h"
+#include "game/level/widgets/ShardItem.h"
 
 namespace kivra {
 
@@ -201,11 +202,12 @@ void GamePlayScene::OnCollectedShardItem(int quantity, std::optional<Vec3> itemP
         m_createShardRoutine = Run(CreateShard(quantity, *itemPos, type));
 }
 
-Routine GamePlayScene::CreateShard(int quantity, Vec3 itemPos, ObjectAdsType /*type*/)
+Routine GamePlayScene::CreateShard(int quantity, Vec3 itemPos, ObjectAdsType type)
 {
     MainModel::isShardAnimating = true;
     for (int count = 0; count < quantity; ++count) {
         const auto shard = Instantiate(m_avatar->Parent()->Find("item-shard"), m_avatar->Parent());
+        shard->Get<ShardItem>()->SetItemType(type);
         Run(DestroyAfter(IFlyToAvatar(shard, itemPos, Ease::OutQuad), shard));
         co_await Seconds(kShardInterval);
     }

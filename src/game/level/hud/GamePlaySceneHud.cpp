@@ -6,6 +6,7 @@
 #include "game/combat/KVObjectInteractive.h"
 #include "game/core/config/ConfigLoader.h"
 #include "game/core/model/MainModel.h"
+#include "game/level/boosts/BuffIconManager.h"
 
 namespace kivra {
 
@@ -123,7 +124,7 @@ void GamePlayScene::ActiveKey()
 void GamePlayScene::OnBossAppear()
 {
     const GameInfo& game = *MainModel::gameInfo;
-    m_boostBar->SetActive(false);
+    m_buffIconManager->Parent()->SetActive(false);
     PlayMusic(ConfigLoader::GetBossMusicByMode(game.world, game.level, m_musicBoss, game.playMode));
     const Ref<UiRect> bar = m_bossPoint->Get<UiRect>();
     bar->SetAnchoredPosition({0, kBossBarHiddenY});
@@ -158,7 +159,7 @@ void GamePlayScene::OnUpdateBossHealth()
 void GamePlayScene::OnBossDead()
 {
     if (MainModel::levelResult && MainModel::levelResult->playMode != PlayMode::Boss)
-        m_boostBar->SetActive(true);
+        m_buffIconManager->Parent()->SetActive(true);
 }
 
 void GamePlayScene::SlideBossBarAway()

@@ -17,7 +17,8 @@ void UITutorial::Describe(Schema<UITutorial>& schema)
 {
     FIELD(m_originalScale);
     FIELD(offsetDistanceY);
-    schema.Check([](const UITutorial& self) { return self.Object().ChildCount() > 0 ? "" : "needs a child, the sign"; });
+    schema.Check(
+        [](const UITutorial& self) { return self.Object().ChildCount() > 0 ? "" : "needs a child, the sign"; });
 }
 
 void UITutorial::OnStart()

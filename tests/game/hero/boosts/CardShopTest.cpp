@@ -258,7 +258,8 @@ TEST_F(CardShopTest, AnOfferIsPaidAndGrantedOnce)
     MainModel::totalCoin = 250;
     Begin();
     const auto offer = [&](std::string_view fields) -> ShopIngameItem& {
-        const auto object = Load(fmt::format("{{extends: test/offer, ShopIngameItem: {{{}}}}}", fields), Named("canvas"));
+        const auto object =
+            Load(fmt::format("{{extends: test/offer, ShopIngameItem: {{{}}}}}", fields), Named("canvas"));
         object->Get<ShopIngameItem>()->Init(0, {});
         return *object->Get<ShopIngameItem>();
     };
@@ -287,12 +288,13 @@ TEST_F(CardShopTest, AnOfferIsPaidAndGrantedOnce)
 
 TEST_F(CardShopTest, TheShopKeepersPopupCloses)
 {
-    Define("{define: popups/manager, extends: popups/manager, PopupManager: {m_NPCShopSaler: test/shop-keeper}}");
     Begin();
-    Open(PopupType::NpcShopSaler);
+    std::optional<PopupType> closed;
+    MainController::closePopupEvent.Add([&](PopupType type) { closed = type; });
+    Place("test/shop-keeper", {}, Named("canvas"));
+    Step();
     Tap("shop-keeper/panel/close");
-    StepSeconds(0.5f);
-    EXPECT_FALSE(Exists("shop-keeper"));
+    EXPECT_EQ(closed, PopupType::NpcShopSaler);
 }
 
 } // namespace

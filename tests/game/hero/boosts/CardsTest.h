@@ -44,7 +44,8 @@ children:
 
     void SetPool(std::string_view popup, std::string_view className, std::string_view cards)
     {
-        Define(fmt::format("{{define: popups/{0}, extends: popups/{0}, {1}: {{listButtons: [{2}]}}}}", popup, className, cards));
+        Define(fmt::format("{{define: popups/{0}, extends: popups/{0}, {1}: {{listButtons: [{2}]}}}}", popup, className,
+                           cards));
     }
 
     static void Open(PopupType popup)
