@@ -103,6 +103,10 @@ TEST_F(GameControllerTest, ADeathSpendsAHeartAndRevivesOrRestarts)
     EXPECT_THAT(places, ElementsAre(Vec2(4, 2), Vec2(4, 2)));
     EXPECT_EQ(MainModel::totalHeart, 2);
     EXPECT_EQ(KVGameModel::hp(), 200);
+
+    GameController::buffHeartEvent.Add([] { ADD_FAILURE() << "the restart has dropped the save point"; });
+    GameController::RestartGame(true);
+    GameController::BuffHeart();
 }
 
 TEST_F(GameControllerTest, WithoutHeartsABossLevelOffersARevivalOnlyAfterEnoughFailures)

@@ -38,6 +38,12 @@ TEST_F(MainControllerTest, TheAxeTeachesItsHoldOnceAndATryOutEndsWithAChoice)
     EXPECT_EQ(Preferences::GetString("current-weapon"), "wp0");
     MainController::SelectWeapon("wp0");
     EXPECT_EQ(MainModel::CurrentWeapon(), "wp0");
+
+    MainController::equipWeaponEvent.Add([] { ADD_FAILURE() << "equipped a weapon without configuration"; });
+    GameController::CollectWeapon("unknown");
+    ConfigLoader::config->m_weapons.clear();
+    MainController::TryWeapon(WeaponName::Mace);
+    MainController::EquipWeapon(WeaponName::Mace);
 }
 
 TEST_F(MainControllerTest, OnlyThePausePopupIsHeldBackFromTheGoalUntilTheNextRoot)

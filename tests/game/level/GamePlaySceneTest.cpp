@@ -90,6 +90,17 @@ TEST_F(GamePlaySceneTest, TheFirstLevelGrantsItsHeartsOnceAndTheBambooIfAskedTo)
     EXPECT_EQ(Text("lb-heart-value"), "5");
 }
 
+TEST_F(GamePlaySceneTest, TheCardShopDoesNotFollowThePlayerOutOfTheLevel)
+{
+    ConfigLoader::SetMapLevel(1);
+    Launch();
+    ASSERT_TRUE(StepUntil([] { return MainModel::gameInfo != nullptr; }));
+    StepSeconds(0.9f);
+    GameController::QuitLevel();
+    WaitForRoot(SceneType::Home);
+    EXPECT_FALSE(IsOpen(PopupType::ShopIngame));
+}
+
 TEST_F(GamePlaySceneTest, PickupsFlyToTheirCountersAndLeaveNothingBehind)
 {
     Start();
@@ -128,7 +139,9 @@ TEST_F(GamePlaySceneTest, ACoinBurstDrawsAtMostTenAndOneAtATime)
     const auto flying = [&] { return Named("hud/coins").ChildCount() - before; };
     GameController::GetCoinAdsIngame(0, Vec3());
     GameController::GetCoinAdsIngame(5, std::nullopt);
+    GameController::UpdatePieceOfItem(1, std::nullopt, ObjectAdsType::BamBooPiece);
     EXPECT_EQ(flying(), 0);
+    EXPECT_FALSE(MainModel::isShardAnimating);
     GameController::GetCoinAdsIngame(25, Hero().Position());
     StepSeconds(0.5f);
     GameController::GetCoinAdsIngame(25, Hero().Position());
