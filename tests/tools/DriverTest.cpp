@@ -43,6 +43,31 @@ TEST_F(DriverTest, KeysAndTapsAreRealInput)
     EXPECT_FALSE(Named("ok").Active());
 }
 
+TEST_F(DriverTest, PlaysALevelAndReachesIntoIt)
+{
+    Boot();
+    Do("play 0 1");
+    EXPECT_EQ(Do("wait ready false")["input"], Value(false));
+    const Value state = Do("wait input");
+    EXPECT_EQ(state["root"], Value("Game"));
+    EXPECT_EQ(state["level"], Value(1));
+    EXPECT_GT(state["hp"].AsInt(), 0);
+
+    const std::string pig =
+        ToJson(Do(fmt::format("spawn monsters/bone-pig {} {}", Hero().Position().x + 6, Hero().Position().y))["id"]);
+    const auto hitPoints = [&] { return Do("get " + pig)["components"]["KVMonsterBonePig"]["m_currentHP"].AsInt(); };
+    Do("step 2");
+    const int before = hitPoints();
+    Do("hit " + pig + " 7");
+    EXPECT_EQ(hitPoints(), before - 7);
+
+    Do("events");
+    Do("trigger gate true");
+    EXPECT_THAT(ToJson(Do("events")), testing::HasSubstr(R"("args":["gate",true)"));
+    Preferences::SetString("motto", "onward");
+    EXPECT_EQ(Do("prefs")["motto"], Value("onward"));
+}
+
 TEST_F(DriverTest, ABadCommandAnswersWithAnError)
 {
     for (const char* command :
@@ -79,6 +104,17 @@ TEST(PlaytestTest, AnswersEachLineAndKeepsItsSave)
     EXPECT_THAT(output, testing::MatchesRegex("\\{\"error\":[^\n]*\n\\{\"frame\":2,[^\n]*\"root\":\"Boot\"[^\n]*\n"));
     EXPECT_FALSE(std::filesystem::is_empty(folder / "save"));
     EXPECT_THAT(Playtest(folder, "--content nowhere", ""), testing::Pair(1, testing::HasSubstr("nowhere/catalogue")));
+}
+
+TEST(PlaytestTest, ADamagedConfigurationBundleEndsTheProgramAndIsNamed)
+{
+    const TempFolder folder;
+    std::filesystem::copy(Application::ContentFolder(), folder / "content");
+    std::filesystem::resize_file(folder / "content/config.bundle", 100);
+    const auto [status, output] = Playtest(folder, "--content content", "step 600\n");
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, testing::AllOf(testing::HasSubstr("config.bundle is damaged"),
+                                       testing::HasSubstr("'config/game' cannot be loaded")));
 }
 
 } // namespace

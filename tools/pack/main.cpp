@@ -1,3 +1,4 @@
+#include "engine/assets/Application.h"
 #include "tools/pack/Packer.h"
 
 #include <CLI/CLI.hpp>
@@ -7,7 +8,7 @@ namespace {
 using namespace kivra;
 
 struct Options {
-    std::string folder = KIVRA_CONTENT_SOURCE;
+    std::string folder = std::filesystem::path(Application::Folder(KIVRA_CONTENT_SOURCE)).lexically_normal();
     std::string base;
     std::string out;
     std::string font = KIVRA_FONT;

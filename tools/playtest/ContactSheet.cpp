@@ -6,6 +6,9 @@
 #include "engine/render/TileMap.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "game/core/boot/Boot.h"
+#include "game/core/boot/SystemController.h"
+#include "game/core/model/MainModel.h"
 
 namespace kivra {
 namespace {
@@ -47,6 +50,16 @@ std::vector<Subject> Expand(const std::vector<std::string>& patterns)
     return subjects;
 }
 
+/// Runs the start-up only as far as components need it: the configuration, an empty save and a run record.
+void PrepareGame(World& world, const std::string& contentFolder)
+{
+    Boot(contentFolder);
+    while (!SystemVariable::assetReady && !world.ExitStatus() && Faults::Count() == 0)
+        world.Step();
+    world.ClearScene();
+    MainModel::InitGameInfo(0, 0, PlayMode::Normal);
+}
+
 Ref<SceneObject> Present(const Subject& subject)
 {
     if (Assets::Get<Picture>(subject.key))
@@ -82,10 +95,27 @@ void Caption(const std::string& text)
     label->Object().GetInParents<Canvas>()->UpdateLayout();
 }
 
+/// A long level, cut into strips that are read like the lines of a page.
+Texture CaptureInStrips(Camera& camera, const Rect& extent)
+{
+    const int strips = int(std::round(std::sqrt(extent.Width() / extent.Height())));
+    const float stripWidth = extent.Width() / float(strips);
+    Screen::Resize(kSheetWidth, int(kSheetWidth * extent.Height() * kRoomAround / stripWidth));
+    camera.size = stripWidth / Screen::Aspect() / 2;
+    std::vector<uint32_t> pixels;
+    for (int strip = 0; strip < strips; ++strip) {
+        camera.Object().SetPosition(
+            Vec2(extent.min.x + (float(strip) + 0.5f) * stripWidth, extent.min.y + camera.size));
+        const Texture part = Screen::Capture();
+        pixels.insert(pixels.end(), part.Row(0), part.Row(part.Height()));
+    }
+    return {kSheetWidth, strips * Screen::Height(), std::move(pixels)};
+}
+
 Texture Photograph(const ContactSheet& sheet, const Subject& subject, int width, int height, bool captioned)
 {
     World world;
-    Assets::Mount(sheet.contentFolder);
+    PrepareGame(world, sheet.contentFolder);
     Screen::Resize(width, height);
     const Ref<Camera> camera = Build("Camera", {{"isMain", true}, {"background", "#8fa3b8"}})->Get<Camera>();
     const Ref<SceneObject> object = Present(subject);
@@ -96,6 +126,8 @@ Texture Photograph(const ContactSheet& sheet, const Subject& subject, int width,
         for (const Ref<Camera>& own : object->GetAllInChildren<Camera>())
             own->SetEnabled(false);
         if (const std::optional<Rect> extent = Extent(*object)) {
+            if (!captioned && object->GetInChildren<TileMap>() && extent->Width() > extent->Height())
+                return CaptureInStrips(*camera, *extent);
             camera->Object().SetPosition(extent->Center());
             camera->size = std::max(extent->Size().y, extent->Size().x / Screen::Aspect()) / 2 * kRoomAround;
         }

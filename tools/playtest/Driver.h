@@ -17,7 +17,7 @@ public:
     /// The root whose mask has opened; empty during start-up and from the request for a switch on.
     std::optional<SceneType> ReadyRoot() const { return m_readyRoot; }
     /// Whether the controls steer the hero.
-    bool InputLive() const { return m_inputLive; }
+    bool InputLive() const { return m_inputLive && m_readyRoot == SceneType::Game; }
 
     /// Presses and releases a finger on the object's centre, over the next frames.
     static void Tap(const SceneObject& object);

@@ -71,7 +71,7 @@ Value Driver::State() const
                       {"objects", World::Current().ObjectCount()},
                       {"root", World::Find<GameSceneManager>() ? ToValue(MainModel::currentSceneType) : "Boot"},
                       {"ready", m_readyRoot.has_value()},
-                      {"input", m_inputLive},
+                      {"input", InputLive()},
                       {"world", run ? Value(run->world) : Value()},
                       {"level", run ? Value(run->level) : Value()},
                       {"hp", KVGameModel::hp()},

@@ -87,6 +87,15 @@ TEST_F(BootTest, AnEmptySaveBootsIntoTheFirstLevelAndComesHome)
     EXPECT_EQ(The<Canvas>("overlays").Viewer(), &The<Camera>("ui-camera"));
 }
 
+TEST_F(BootTest, AppOpenAdsStartOnlyOnAValueCachedByAnEarlierRun)
+{
+    UseRemoteValues(R"({"SHOW_APP_OPEN": true})");
+    Boot();
+    EXPECT_EQ(Journal::Count("initAppOpenEvent"), 0);
+    Restart();
+    EXPECT_EQ(Journal::Count("initAppOpenEvent"), 1);
+}
+
 TEST_F(BootTest, TheUpdateCheckFollowsOnlyTheFirstHomeScreen)
 {
     Boot();
