@@ -118,6 +118,41 @@ TEST_F(CardsAndServicesTest, AWeaponCardAndASkillCardWorkAfterTheirPickAndAfterA
     EXPECT_EQ(Journal::Count("activeRollingSkillEvent"), 1);
 }
 
+TEST_F(CardsAndServicesTest, ARerollInALevelRestartsItWithTheNewCardOnly)
+{
+    Deal("cards/damage");
+    Define("{define: popups/reset-item, extends: popups/reset-item, PopupResetItem: {listButtons: [cards/health]}}");
+    ConfigLoader::SetMapLevel(3);
+    Boot();
+    const int damage = Damage();
+    const int hp = KVGameModel::max_hp;
+    Pick("damage");
+    const Ref<SceneObject> firstHero = Hero();
+    for (const char* button : {"boosts/reroll", "accept", "reset-item/panel/cards/health"}) {
+        Tap(button);
+        StepSeconds(1);
+    }
+    ASSERT_TRUE(StepUntil([&] { return !firstHero; }));
+    WaitForInput();
+    EXPECT_EQ(Damage(), damage);
+    EXPECT_EQ(KVGameModel::max_hp, hp + 50);
+}
+
+TEST_F(CardsAndServicesTest, AShopQueuedBehindThePausePanelDoesNotFollowThePlayerHome)
+{
+    UseRemoteValues("{}"); // the pause panel then leaves time running
+    ConfigLoader::SetMapLevel(3);
+    Boot();
+    MainController::OpenPopup(PopupType::Pause, true);
+    StepSeconds(2);
+    ASSERT_FALSE(IsOpen(PopupType::ShopIngame));
+    MainController::ClosePopup(PopupType::Pause);
+    GameController::QuitLevel();
+    WaitForRoot(SceneType::Home);
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen(PopupType::ShopIngame));
+}
+
 TEST_F(CardsAndServicesTest, TheGameIsPlayableWhenEveryServiceFails)
 {
     Desktop::Get().script.Fail("");

@@ -266,6 +266,28 @@ TEST_F(AdsTest, APopupsNativeAdIsReplacedWhenStaleOrClicked)
     EXPECT_EQ(done, 2);
 }
 
+TEST_F(AdsTest, ABoardsNativeAdIsFetchedWhenTheHeroFirstComesNear)
+{
+    Load(R"(
+children:
+  board: {BoxCollider: {isTrigger: true}, NativeAdHolder: {m_view: ./view, m_triggerTag: Player}, children: {view: {}}}
+  hero: {tag: Player, at: [9, 0], CircleCollider: {}})");
+    const auto fetchesAfterAVisit = [] {
+        for (const float x : {9.0f, 0.0f}) {
+            Named("hero").SetPosition(Vec2(x, 0));
+            Step(5);
+        }
+        return Journal::Count("NativeAds.Fetch");
+    };
+    EXPECT_EQ(fetchesAfterAVisit(), 1);
+    EXPECT_EQ(fetchesAfterAVisit(), 1);
+    EXPECT_TRUE(Named("view").Active());
+    The<NativeAdHolder>().ResetTriggerCondition();
+    The<NativeAdHolder>().DisableAd(true);
+    EXPECT_EQ(fetchesAfterAVisit(), 2);
+    EXPECT_FALSE(Named("view").Active());
+}
+
 TEST_F(AdsTest, TheDebugOverlayRemovesItself)
 {
     Place("services/debug-overlay");

@@ -32,6 +32,8 @@ void PopupShopIngame::OnCreate()
     Listen(GameController::selectCardEvent, &PopupShopIngame::OnSelectCard);
     Listen(GameController::buyShopItemEvent, &PopupShopIngame::OnBuy);
     Listen(GameController::closePopupGetMoreItemEvent, &PopupShopIngame::OnClose);
+    // Queued behind the pause panel, the shop may open while the player is leaving the level.
+    Listen(MainController::openSceneEvent, &PopupShopIngame::Close);
 }
 
 void PopupShopIngame::OnStart()
@@ -94,13 +96,19 @@ void PopupShopIngame::Reopen(bool locked)
     }
 }
 
+void PopupShopIngame::Close()
+{
+    m_closed = true;
+    Finish();
+    MainController::ClosePopup(PopupType::ShopIngame);
+}
+
 void PopupShopIngame::BackOnClick()
 {
-    if (std::exchange(m_closed, true))
+    if (m_closed)
         return;
-    Finish();
     SoundManager::PlaySound("click");
-    MainController::ClosePopup(PopupType::ShopIngame);
+    Close();
     OnCloseItemBooster.Raise();
     GameController::ReadyPlay();
     GameController::ShowInterstitial("show_card", {});

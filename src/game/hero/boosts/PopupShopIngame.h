@@ -21,6 +21,7 @@ private:
     Hand ChooseHand() const override;
     void Discard(ShopItem& card) override;
     void ReportRedeal() const override;
+    void Close();
     void OnSelectCard();
     void OnBuy() { Reopen(false); }
     void OnClose() { Reopen(true); }
