@@ -86,4 +86,13 @@ private:
     const ComponentType* m_detachedType = nullptr; // a copy's class, which no object tells it
 };
 
+/// A card with a time limit. No card has one at present.
+struct Buff {
+    Buff GetClone() const { return *this; }
+
+    std::shared_ptr<ShopItem> item;
+    float times = 180; // seconds
+    float timer = 0;
+};
+
 } // namespace kivra

@@ -169,13 +169,13 @@ void MaxMediationAdsManager::SetUpInterstitial()
 {
     AdCallbacks on;
     on.loaded = [this] {
-        InterData() = {};
+        m_InterData() = {};
         Log::Info("{} Interstitial loaded", kLog);
     };
     on.loadFailed = [this](const std::string& message) {
         Log::Warning("{} Interstitial failed to load - [Reason - {}] [Num retry - {}]", kLog, message,
-                     InterData().numRetry);
-        InterData() = {.numRetry = 1};
+                     m_InterData().numRetry);
+        m_InterData() = {.numRetry = 1};
         RequestInterstitial(RetryWait(1));
     };
     on.displayed = TrackingManager::InterstitialShow;
@@ -196,7 +196,7 @@ void MaxMediationAdsManager::SetUpInterstitial()
 
 void MaxMediationAdsManager::LoadInterstitial()
 {
-    Log::Info("{} Request Interstitial [Num retry - {}] [Wait time - 0s]", kLog, InterData().numRetry);
+    Log::Info("{} Request Interstitial [Num retry - {}] [Wait time - 0s]", kLog, m_InterData().numRetry);
     RequestInterstitial(kInterstitialLoadWait);
 }
 
@@ -228,7 +228,7 @@ void MaxMediationAdsManager::ShowInterstitial(const std::string& placement, Call
 void MaxMediationAdsManager::FinishInterstitial()
 {
     RunAndClear(m_InterstitialCallback);
-    InterData().isLoading = false;
+    m_InterData().isLoading = false;
     LoadInterstitial();
 }
 
@@ -236,13 +236,13 @@ void MaxMediationAdsManager::SetUpRewarded()
 {
     AdCallbacks on;
     on.loaded = [this] {
-        RewardedData() = {};
+        rewardedRuntimeData() = {};
         Log::Info("{} Rewarded loaded", kLog);
     };
     on.loadFailed = [this](const std::string& message) {
         Log::Warning("{} Rewarded failed to load - [Reason - {}]", kLog, message);
-        RewardedData().isLoading = false;
-        LoadRewardedAd(RetryWait(RewardedData().numRetry++));
+        rewardedRuntimeData().isLoading = false;
+        LoadRewardedAd(RetryWait(rewardedRuntimeData().numRetry++));
     };
     on.displayed = TrackingManager::VideoRewardShow;
     on.revenuePaid = ReportRevenue;
@@ -267,7 +267,8 @@ void MaxMediationAdsManager::SetUpRewarded()
 
 void MaxMediationAdsManager::LoadRewardedAd(float wait)
 {
-    Log::Info("{} Request Rewarded Video [Num retry - {}] [Wait time - {}s]", kLog, RewardedData().numRetry, wait);
+    Log::Info("{} Request Rewarded Video [Num retry - {}] [Wait time - {}s]", kLog, rewardedRuntimeData().numRetry,
+              wait);
     LoadAfter(AdType::Rewarded, m_adConfig.rewardedId, "Rewarded", wait, [this] {
         Log::Info("{} Requesting Rewarded Video...", kLog);
         Service().Load(AdType::Rewarded, m_adConfig.rewardedId);

@@ -71,8 +71,8 @@ private:
     float RetryWait(int index) const;
 
     AdRuntimeData& BannerData() { return m_runtimeData[AdType::Banner]; }
-    AdRuntimeData& InterData() { return m_runtimeData[AdType::Interstitial]; }
-    AdRuntimeData& RewardedData() { return m_runtimeData[AdType::Rewarded]; }
+    AdRuntimeData& m_InterData() { return m_runtimeData[AdType::Interstitial]; }
+    AdRuntimeData& rewardedRuntimeData() { return m_runtimeData[AdType::Rewarded]; }
 
     MaxAdsSystemConfiguration m_mainConfig;
     MaxAdConfiguration m_adConfig;
