@@ -1,6 +1,6 @@
 #include "game/enemies/WalkingMonster.h"
 
-#include "engine/physics/Physics.h"
+#include "game/enemies/Footing.h"
 
 namespace kivra {
 
@@ -23,12 +23,7 @@ void WalkingMonster::OnCreate()
 
 bool WalkingMonster::CheckGrounded() const
 {
-    const Rect body = m_collider->Bounds();
-    const auto groundBelow = [&](float x) {
-        return bool(
-            Physics::Raycast({x, body.Center().y}, kDown, body.Height() / 2 + m_probes.groundDepth, m_groundLayer));
-    };
-    return groundBelow(body.min.x) || groundBelow(body.max.x);
+    return HasFooting(m_collider->Bounds(), m_probes.groundDepth, m_groundLayer);
 }
 
 bool WalkingMonster::CheckWall() const
