@@ -44,6 +44,7 @@ protected:
     /// Closes the card shop, if it opens, without taking a card.
     void WaitForInput();
     bool IsOpen(PopupType popup) const;
+    const Driver& GetDriver() const { return *m_driver; }
     static SceneObject& Hero() { return *Driver::Hero(); }
     static SceneObject& Level() { return *Driver::Level(); }
 

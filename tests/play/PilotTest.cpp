@@ -1,0 +1,47 @@
+#include "tests/play/PilotTest.h"
+
+#include "game/core/model/MainModel.h"
+#include "game/hero/boosts/ShopItem.h"
+#include "tests/play/routes/Routes.h"
+#include "tools/pilot/Pilot.h"
+
+namespace kivra {
+namespace {
+
+constexpr float kLongestLevel = 480;
+
+std::string_view RouteOf(std::string_view levelPath)
+{
+    for (const Routes* routes : {&kSpringRoutes, &kUndergroundRoutes, &kLavaRoutes}) {
+        if (const auto route = routes->find(levelPath); route != routes->end())
+            return route->second;
+    }
+    return {};
+}
+
+} // namespace
+
+testing::AssertionResult PilotTest::FlyLevel()
+{
+    const std::string path = MainModel::gameInfo->levelPath;
+    const float start = Clock::RealTime();
+    Pilot pilot(GetDriver(), [this] { Attend(); });
+    const std::string trouble = pilot.Finish(RouteOf(path), kLongestLevel);
+    deaths += pilot.Deaths();
+    fmt::print("{}: {:.0f} s, {} deaths\n", path, Clock::RealTime() - start, pilot.Deaths());
+    if (trouble.empty())
+        return testing::AssertionSuccess();
+    const std::string picture = testing::TempDir() + path + ".png";
+    Shot(picture);
+    return testing::AssertionFailure() << path << ": " << trouble << "; see " << picture;
+}
+
+void PilotTest::Attend()
+{
+    if (Clock::Frame() % 30 != 0)
+        return;
+    if (const Ref<ShopItem> card = IsOpen(PopupType::ShopIngame) ? World::Find<ShopItem>() : nullptr)
+        Driver::Tap(card->Object());
+}
+
+} // namespace kivra
