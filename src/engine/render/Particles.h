@@ -19,6 +19,10 @@ public:
     void Play();
     /// Ends the emission, also below its object; what is in the air lives on.
     void Stop();
+    /// Particles per second.
+    void SetRate(float rate) { m_rate = rate; }
+    /// Of the box that they start in.
+    void SetAreaWidth(float width) { m_area.x = width; }
     bool IsPlaying() const { return m_emitting; }
     int Count() const { return static_cast<int>(m_particles.size()); }
 

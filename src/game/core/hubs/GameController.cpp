@@ -7,6 +7,7 @@
 #include "game/core/hubs/KVGameController.h"
 #include "game/core/hubs/MainController.h"
 #include "game/core/model/MainModel.h"
+#include "game/objects/mechanisms/KVObjectKey.h"
 #include "game/services/analytics/TrackingManager.h"
 
 namespace kivra {
@@ -18,6 +19,7 @@ void GameController::Init()
     if (!MainModel::gameInfo)
         MainModel::InitGameInfo(ConfigLoader::mapLevel(), ConfigLoader::worldLevel(), PlayMode::Normal);
     m_runCompleted = false;
+    ObjectFollowable::followableObjectsCollectedCount = 0;
     updateHealthEvent.Raise(MainModel::gameInfo->health);
     loadMapEvent.Raise();
     updateTreasureKeyEvent.Raise(MainModel::gameInfo->treasureKeys, std::nullopt, 0);

@@ -8,16 +8,12 @@
 namespace kivra {
 namespace {
 
-constexpr int64_t kShownPerLevelCoin = 5;
-constexpr int kLevelCoinsPerText = 20;
-/// The share of the way to the magnet covered in each frame.
-constexpr float kMagnetPull = 0.2f;
 constexpr float kCoinTextRise = 1.5f;
 constexpr float kSingleTextRise = 1;
 
 std::string CoinText(int levelCoins)
 {
-    return fmt::format("+{}", levelCoins * kShownPerLevelCoin);
+    return fmt::format("+{}", int64_t{levelCoins} * kShownPerLevelCoin);
 }
 
 } // namespace
@@ -26,7 +22,7 @@ REGISTER_COMPONENT(ObjectCoin);
 REGISTER_COMPONENT(CoinSingleEffect);
 REGISTER_COMPONENT(CoinEffect);
 
-void ObjectCoin::Describe(Schema<ObjectCoin>& schema)
+void CollectibleCoin::Describe(Schema<CollectibleCoin>& schema)
 {
     REQUIRED(m_effect);
     REQUIRED(m_text);
@@ -69,17 +65,23 @@ Routine ObjectCoin::IFlyToMagnet()
 
 void ObjectCoin::DoTrigger()
 {
+    m_collected = true;
+    Collect();
+    GameController::ObjectDestroyed(Object());
+}
+
+void CollectibleCoin::Collect()
+{
     SoundManager::PlaySound(m_audioCollect);
-    m_stop = m_collected = true;
+    m_stop = true;
     ReleaseFlash();
     m_text->Object().SetParent(Parent());
     FloatAway(m_text, CoinText(1), Position().y + kCoinTextRise);
     GameController::UpdateCoin(1);
-    GameController::ObjectDestroyed(Object());
     Object().Destroy();
 }
 
-void ObjectCoin::ReleaseFlash()
+void CollectibleCoin::ReleaseFlash()
 {
     const Ref<SceneObject> flash = m_effect->Parent();
     flash->SetParent(Parent(), Keep::LocalPose);

@@ -7,11 +7,35 @@ namespace kivra {
 
 class Label;
 
-/// A coin placed in the level, worth one level coin. It flies to the hero's magnet.
-class ObjectCoin final : public Component {
-public:
-    static void Describe(Schema<ObjectCoin>& schema);
+/// The player sees five coins for each level coin.
+inline constexpr int kShownPerLevelCoin = 5;
+/// The most that one text of a stream pays.
+inline constexpr int kLevelCoinsPerText = 20;
+/// The share of the way that a pulled coin covers in each frame.
+inline constexpr float kMagnetPull = 0.2f;
 
+/// A coin worth one level coin.
+class CollectibleCoin : public Component {
+public:
+    static void Describe(Schema<CollectibleCoin>& schema);
+
+protected:
+    /// Pays, and leaves its flash and text behind.
+    void Collect();
+
+    bool m_stop = true;
+
+private:
+    void ReleaseFlash();
+
+    /// The flash; its parent is the root of the effect.
+    Ref<Skeleton> m_effect;
+    Ref<Label> m_text;
+    Sound m_audioCollect;
+};
+
+/// A coin placed in the level. It flies to the hero's magnet.
+class ObjectCoin final : public CollectibleCoin {
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -20,14 +44,7 @@ private:
     void GoLive() { m_stop = m_collected; }
     Routine IFlyToMagnet();
     void DoTrigger();
-    void ReleaseFlash();
 
-    /// The flash; its parent is the root of the effect.
-    Ref<Skeleton> m_effect;
-    Ref<Label> m_text;
-    Sound m_audioCollect;
-
-    bool m_stop = true;
     bool m_collected = false;
     Ref<SceneObject> m_target;
 };
