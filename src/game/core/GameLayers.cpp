@@ -14,7 +14,7 @@ bool FillMatrix()
     LayerMatrix::MeetOnly(kMonster, terrainAnd(kDefault, kPlayer, kPlayerAttack));
     LayerMatrix::MeetOnly(kBoss, terrainAnd(kDefault, kPlayer, kPlayerAttack));
     LayerMatrix::MeetOnly(kPlayerAttack, terrainAnd(kMonster, kBoss, kTriggerBullet));
-    LayerMatrix::MeetOnly(kTriggerBullet, terrainAnd(kPlayer, kPlayerAttack));
+    LayerMatrix::MeetOnly(kTriggerBullet, terrainAnd(kPlayer, kPlayerAttack, kMonster, kBoss));
     LayerMatrix::MeetOnly(kEnemyBullet, terrainAnd(kPlayer));
     LayerMatrix::MeetOnly(kPickup, terrainAnd(kPlayer));
     LayerMatrix::MeetOnly(kSensor, LayerMask::Of(kPlayer));
@@ -22,6 +22,8 @@ bool FillMatrix()
     LayerMatrix::MeetOnly(kProbe, {});
     for (const int layer : {kMonster, kBoss, kTriggerBullet, kPickup})
         LayerMatrix::PassThrough(kPlayer, layer);
+    for (const int layer : {kMonster, kBoss})
+        LayerMatrix::PassThrough(kTriggerBullet, layer);
     return true;
 }
 

@@ -135,6 +135,13 @@ void MonsterSpecies::Detach(SceneObject& child)
     m_detached.emplace_back(child);
 }
 
+void MonsterSpecies::TakeHit(DamageDealerInfo& hit, bool busy)
+{
+    const std::string flinch = busy ? std::exchange(hitAnimation, {}) : hitAnimation;
+    KVObjectMonster::OnHit(hit);
+    hitAnimation = flinch;
+}
+
 void MonsterSpecies::Fit(BoxCollider& range, Vec2 size, Vec2 offset)
 {
     range.SetSize(size);

@@ -43,6 +43,8 @@ protected:
     /// Unlike TurnToPlayer, however near the hero is.
     void FacePlayer();
     void TurnAround() { UpdateDirection(-m_direction); }
+    /// +1 when the hero is to its right, else -1.
+    int SideOfPlayer() { return PlayerPosition().x > Position().x ? 1 : -1; }
     Vec2 Forward() const { return {float(m_direction), 0}; }
     void Halt() { myRigidbody->velocity = {}; }
     float DistanceToPlayer() { return Distance(Position(), PlayerPosition()); }
@@ -56,6 +58,8 @@ protected:
 
     /// Leaves a child where it is, beside the monster. It is still destroyed with it.
     void Detach(SceneObject& child);
+    /// The usual hit; while it is `busy`, without the hit animation, which would replace the one it waits for.
+    void TakeHit(DamageDealerInfo& hit, bool busy);
     static void Fit(BoxCollider& range, Vec2 size, Vec2 offset);
 
     int m_bodyDamage = 10;
