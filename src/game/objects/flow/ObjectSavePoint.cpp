@@ -6,6 +6,7 @@
 #include "game/core/hubs/GameController.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/objects/pickups/HealPickups.h"
+#include "game/objects/platforms/KeyedPaths.h"
 
 namespace kivra {
 namespace {
@@ -50,8 +51,13 @@ void ObjectSavePoint::Prepare()
         m_skeleton->Loop("idle");
     m_saved = m_active = false;
     for (const Ref<SceneObject>& object : m_resetObjects) {
-        if (object)
-            m_cache.push_back({object, object->LocalPosition(), object->LocalAngles(), object->LocalScale()});
+        if (!object)
+            continue;
+        m_cache.push_back({object, object->LocalPosition(), object->LocalAngles(), object->LocalScale()});
+        if (const auto ground = object->Get<ObjectMoveableGround>())
+            ground->canReset = true;
+        else if (const auto path = object->Get<ObjectElevatorPath>())
+            path->canReset = true;
     }
     if (m_invisible)
         Conceal();
