@@ -3,7 +3,7 @@
 namespace kivra {
 
 /// Chases the hero through the air, and between chases shuts itself in a shell that no blow gets through.
-class KVMonsterBoneFly final : public FlyingMonster {
+class KVMonsterBoneFly : public FlyingMonster {
 public:
     static void Describe(Schema<KVMonsterBoneFly>& schema)
     {
@@ -23,7 +23,7 @@ public:
         FIELD(m_audioHitShiled);
     }
 
-private:
+protected:
     static constexpr float kPauseAfterHiding = 0.5f;
     static constexpr float kShellEffectLifetime = 3;
 
@@ -121,6 +121,57 @@ private:
     bool m_shield = false;
 };
 
+/// Fights as the bone fly does. Released by a spawner or a boss, it is a mere soul until it is told "OnGrowUp".
+class KVMonsterSoulCreep final : public KVMonsterBoneFly {
+public:
+    static void Describe(Schema<KVMonsterSoulCreep>& schema)
+    {
+        schema.Base<KVMonsterBoneFly>();
+        REQUIRED(m_soulChild);
+        MESSAGE(OnGrowUp);
+    }
+
+private:
+    void StartBehaviour() override
+    {
+        ShowBody(false);
+        KVMonsterBoneFly::StartBehaviour();
+    }
+
+    void OnGrowUp()
+    {
+        m_transform = true;
+        ShowBody(true);
+    }
+
+    void ShowBody(bool shown)
+    {
+        m_followArea->Object().SetActive(shown);
+        skeleton->Object().SetActive(shown);
+        m_soulChild->SetActive(!shown);
+    }
+
+    // No blow on it counts as critical.
+    void OnHit(DamageDealerInfo& attackerInfor) override
+    {
+        DamageDealerInfo plain{.damage = attackerInfor.damage, .attacker = attackerInfor.attacker};
+        KVMonsterBoneFly::OnHit(plain);
+    }
+
+    void Dead() override
+    {
+        KVMonsterBoneFly::Dead();
+        if (!m_transform)
+            Object().Destroy();
+    }
+
+    Ref<SceneObject> m_soulChild;
+
+    /// It has grown up.
+    bool m_transform = false;
+};
+
 REGISTER_COMPONENT(KVMonsterBoneFly);
+REGISTER_COMPONENT(KVMonsterSoulCreep);
 
 } // namespace kivra
