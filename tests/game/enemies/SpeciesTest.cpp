@@ -18,6 +18,13 @@ struct Traits {
 /// Every template under monsters/ whose root is a KVObjectMonster is tested; only the exceptions need a row.
 const std::map<std::string, Traits> kTraits = {
     {"monsters/bone-fly", {.home = {0, 3}}},
+    {"monsters/soul-creep", {.home = {0, 3}}},
+    {"monsters/scout", {.home = {0, 3}}},
+    {"monsters/plinky", {.home = {0, 3}}},
+    {"monsters/pipo", {.notices = false}},
+    {"monsters/sporespike", {.notices = false}},
+    {"monsters/undead-wanderer", {.notices = false}},
+    {"monsters/scarecrow", {.notices = false, .hurts = false}},
 };
 
 constexpr float kPatience = 30;
@@ -141,6 +148,7 @@ TEST_F(SpeciesTest, EachStandsStillInASpawnerAndFightsOnceReleased)
 
         MoveHero({100, 100});
         monster->StartBehaviour();
+        monster->Object().Send("OnGrowUp");
         ExpectAFightToTheDeath();
     });
 }

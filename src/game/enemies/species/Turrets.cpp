@@ -36,7 +36,8 @@ protected:
 
     void Fire(Vec3 from, Vec2 direction)
     {
-        const auto bullet = Instantiate(m_bullet, Spawn{Parent() ? Parent() : Ref(&Object()), from, AngleOf(direction)});
+        const auto bullet =
+            Instantiate(m_bullet, Spawn{Parent() ? Parent() : Ref(&Object()), from, AngleOf(direction)});
         bullet->Object().SetActive(true);
         bullet->Init(direction, m_bulletSpeed);
         SoundManager::PlaySound(m_audioAttack);
@@ -125,7 +126,10 @@ private:
     static constexpr int kFullTurn = 360;
 
     std::string_view AttackAnimation() const override { return "attack_1"; }
-    void Shoot() override { After(kRingDelay, [this] { FireRing(); }); }
+    void Shoot() override
+    {
+        After(kRingDelay, [this] { FireRing(); });
+    }
 
     // The step is a whole number of degrees, so some rings have one wider gap.
     void FireRing()

@@ -1,0 +1,170 @@
+#include "engine/render/Particles.h"
+#include "game/core/hubs/GameController.h"
+#include "game/enemies/projectiles/AreaDamage.h"
+#include "game/enemies/projectiles/KVEnemyBulletAttackable.h"
+#include "game/enemies/projectiles/KVEnemyPhysicBoulder.h"
+#include "tests/support/ArenaTest.h"
+
+namespace kivra {
+namespace {
+
+class SpecialAttacksTest : public ArenaTest {
+protected:
+    Ref<KVEnemyBulletAttackable> Shoot(std::string_view key, Vec2 from, Vec2 direction, float speed)
+    {
+        const auto bullet = Spawn<KVEnemyBulletAttackable>(key, from);
+        bullet->Init(direction, speed, {.damage = 12, .attacker = bullet->Object()});
+        return bullet;
+    }
+
+    static float SpeedOf(const Component& flyer)
+    {
+        const float start = flyer.Position().x;
+        Step(6);
+        return (flyer.Position().x - start) * 10;
+    }
+};
+
+TEST_F(SpecialAttacksTest, AParryBulletIsReflectedOnceThenSlowedAndLeavesTheBlowIntact)
+{
+    const auto bullet = Shoot("monsters/parry-bullet", {-5, 5}, kLeft, 6);
+    DamageDealerInfo blow{.damage = 20, .attacker = hero};
+    bullet->Object().Send("OnHit", blow);
+    EXPECT_EQ(blow.damage, 20);
+    EXPECT_NEAR(SpeedOf(*bullet), 9, 0.01f);
+
+    Hit(*bullet, 1);
+    StepSeconds(0.6f);
+    Hit(*bullet, 1);
+    StepSeconds(0.8f);
+    EXPECT_NEAR(SpeedOf(*bullet), 4.5f, 0.01f);
+    StepSeconds(0.2f);
+    EXPECT_NEAR(SpeedOf(*bullet), 9, 0.01f);
+}
+
+TEST_F(SpecialAttacksTest, AParryBulletPassesItsShooterUntilItIsSentBack)
+{
+    const auto shooter = Spawn("monsters/scout", {0, 5});
+    const auto bullet = Shoot("monsters/parry-bullet", {0, 5}, kLeft, 6);
+    StepSeconds(0.5f);
+    EXPECT_EQ(shooter->currentHP(), shooter->maxHP);
+    Hit(*bullet, 1);
+    ASSERT_TRUE(StepUntil([&] { return !bullet; }, 1));
+    EXPECT_EQ(shooter->currentHP(), shooter->maxHP - 12);
+}
+
+TEST_F(SpecialAttacksTest, BothHittableBulletsHurtTheHeroOnceButNotFromItsMagnet)
+{
+    MoveHero({0, 0});
+    Load("{layer: player, tag: magnet, CircleCollider: {radius: 3, isTrigger: true}}", hero);
+    for (const char* key : {"monsters/parry-bullet", "monsters/wave-bullet"}) {
+        wounds.clear();
+        const auto bullet = Shoot(key, {5, 1}, kLeft, 6);
+        ASSERT_TRUE(StepUntil([&] { return !bullet; }, 2)) << key;
+        ASSERT_EQ(wounds.size(), 1u) << key;
+        EXPECT_EQ(wounds[0].damage, 12);
+    }
+}
+
+TEST_F(SpecialAttacksTest, AWaveSpreadsBothWaysAlongTheSurfaceThatWasStruck)
+{
+    MoveHero({-3, 0});
+    Shoot("monsters/wave-bullet", {0, 2}, kDown, 6);
+    ASSERT_TRUE(StepUntil([&] { return !wounds.empty(); }, 2));
+    EXPECT_EQ(Named("bullet-wave/left").ChildCount(), 5);
+    EXPECT_TRUE(Named("bullet-wave/right").Child(2).Active());
+    EXPECT_FALSE(Named("bullet-wave/right").Child(3).Active());
+    ASSERT_TRUE(StepUntil([&] { return !level->Find("bullet-wave"); }));
+
+    Shoot("monsters/wave-bullet", {10, 8}, kRight, 6);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Named("bullet-wave").Up().x, -1, 0.01f);
+}
+
+TEST_F(SpecialAttacksTest, ABoulderLandsRollsAndBurstsOnAWallOrTheHero)
+{
+    auto boulder = Spawn<KVEnemyPhysicBoulder>("monsters/boulder", {-6, 3});
+    boulder->Init(kLeft, 4);
+    Step(2);
+    EXPECT_FALSE(The<Particles>("boulder").IsPlaying());
+    StepSeconds(1);
+    EXPECT_NEAR(boulder->Get<Body>()->velocity.x, -4, 0.1f);
+    EXPECT_GT(Named("boulder/picture").Rotation(), 0);
+    EXPECT_TRUE(The<Particles>("boulder").IsPlaying());
+    EXPECT_TRUE(StepUntil([&] { return !boulder; }, 1.5f));
+
+    MoveHero({3, 0});
+    boulder = Spawn<KVEnemyPhysicBoulder>("monsters/boulder", {0, 1});
+    boulder->Init(kRight, 4);
+    EXPECT_TRUE(StepUntil([&] { return !boulder; }, 1.2f));
+    EXPECT_FALSE(wounds.empty());
+}
+
+TEST_F(SpecialAttacksTest, ABombHurtsTheHeroOnceAndTheMonstersInItsCircle)
+{
+    MoveHero({1, 0});
+    const auto near = Spawn("monsters/scarecrow", {-1, 0});
+    const auto far = Spawn("monsters/scarecrow", {-4, 0});
+    const auto bomb = Spawn<KVObjectBomb>("monsters/bomb");
+    bomb->Init(7, 1);
+    EXPECT_EQ(wounds.size(), 1u);
+    EXPECT_EQ(near->currentHP(), near->maxHP - 7);
+    EXPECT_EQ(far->currentHP(), far->maxHP);
+    EXPECT_TRUE(StepUntil([&] { return !bomb; }, 0.3f));
+}
+
+TEST_F(SpecialAttacksTest, ThunderWarnsForASecondAndAlwaysGoes)
+{
+    const struct {
+        const char* thunder;
+        float height;
+        float lifetime;
+    } cases[] = {{"monsters/thunder", 6, 2.1f},
+                 {"monsters/thunder", 7, 1.5f},
+                 {"{extends: monsters/thunder, KVObjectThunder: {m_fxExplosion: null}}", 6, 2.1f}};
+    MoveHero({0, 0});
+    for (const auto& each : cases) {
+        wounds.clear();
+        const float start = Clock::Time();
+        const auto thunder = Add(each.thunder, {0, each.height});
+        ASSERT_TRUE(StepUntil([&] { return !wounds.empty(); }));
+        EXPECT_NEAR(Clock::Time() - start, 1, 0.07f);
+        ASSERT_TRUE(StepUntil([&] { return !thunder; }));
+        EXPECT_NEAR(Clock::Time() - start, each.lifetime, 0.07f);
+    }
+}
+
+TEST_F(SpecialAttacksTest, ATrailRunsAwayFromTheSlamAtASteadyPace)
+{
+    MoveHero({-7.5f, 0});
+    const auto trail = Spawn<KVObjectDealDamageTrail>("monsters/damage-trail");
+    trail->Init({}, {.damage = 9}, 5, -1);
+    StepSeconds(0.12f);
+    EXPECT_TRUE(wounds.empty());
+    StepSeconds(0.1f);
+    ASSERT_FALSE(wounds.empty());
+    EXPECT_EQ(wounds[0].damage, 9);
+    EXPECT_TRUE(StepUntil([&] { return !trail; }, 3));
+}
+
+TEST_F(SpecialAttacksTest, AMagicLineGoesWithItsOwnMonsterOnly)
+{
+    int reports = 0;
+    GameController::objectDestroyedEvent.Add([&] { ++reports; });
+    const auto other = Add("monsters/scout", {0, 5});
+    const auto tied = Add("monsters/scout", {0, 8});
+    const auto line = Spawn<KVObjectMagicLine>("monsters/magic-line");
+    line->Init(other, tied);
+    other->Destroy();
+    StepSeconds(1.1f);
+    EXPECT_FLOAT_EQ(line->Object().LocalScale().x, 5);
+    EXPECT_NEAR(line->Right().y, 1, 0.001f);
+
+    tied->Destroy();
+    StepSeconds(0.6f);
+    EXPECT_FALSE(line);
+    EXPECT_EQ(reports, 1);
+}
+
+} // namespace
+} // namespace kivra
