@@ -134,5 +134,13 @@ TEST_F(ShootersTest, AWormShootsAtAHeroOverAPitAndTakesItsFixedAreasWithIt)
     EXPECT_FALSE(level->Find("near"));
 }
 
+TEST_F(ShootersTest, AWormsShotOfSpeedZeroLandsAtOnce)
+{
+    MoveHero({5, 0});
+    Add("{extends: monsters/rock-worm, KVMonsterRockWorm: {m_bulletSpeed: 0}}");
+    ASSERT_TRUE(StepUntil([&] { return bool(level->Find("debris")); }, 1));
+    EXPECT_NEAR(level->Find("debris")->Position().x, 5, 0.01f);
+}
+
 } // namespace
 } // namespace kivra

@@ -4,6 +4,7 @@
 #include "game/enemies/projectiles/KVEnemyBulletAttackable.h"
 #include "game/enemies/projectiles/KVEnemyPhysicBoulder.h"
 #include "tests/support/ArenaTest.h"
+#include "tests/support/GameTest.h"
 
 namespace kivra {
 namespace {
@@ -164,6 +165,22 @@ TEST_F(SpecialAttacksTest, AMagicLineGoesWithItsOwnMonsterOnly)
     StepSeconds(0.6f);
     EXPECT_FALSE(line);
     EXPECT_EQ(reports, 1);
+}
+
+using ParryTest = GameTest;
+
+TEST_F(ParryTest, TheHerosOwnSwingSendsAShotBack)
+{
+    PlayLevel(R"(
+extends: levels/spring
+map: |
+  ..H.................
+  ####################)");
+    const Vec2 start = Hero().Position().XY() + Vec2(2.2f, 1);
+    const auto bullet = Place("monsters/parry-bullet", start, Level())->Get<KVEnemyBulletAttackable>();
+    bullet->Init(kLeft, 3, {.damage = 12});
+    Press(Key::S);
+    EXPECT_TRUE(StepUntil([&] { return bullet && bullet->Position().x > start.x + 2; }, 2));
 }
 
 } // namespace
