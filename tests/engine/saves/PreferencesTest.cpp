@@ -113,11 +113,15 @@ TEST_F(PreferencesTest, ASecondCopyAndAnUnusableFolderAreRefused)
 
 TEST_F(PreferencesTest, AKillAtAnyMomentLeavesAWholeSave)
 {
-    const auto saveForEver = [this] {
+    int saved[2];
+    ASSERT_EQ(pipe(saved), 0);
+    const auto saveForEver = [&] {
         Restart();
         for (int round = Preferences::GetInt("coins") + 1;; ++round) {
             Preferences::SetString("bulk", std::string(20'000, static_cast<char>('a' + round % 26)));
             SaveCoins(round);
+            if (write(saved[1], "!", 1) != 1)
+                _exit(1);
         }
     };
     Preferences::SetString("bulk", std::string(20'000, 'a'));
@@ -130,6 +134,9 @@ TEST_F(PreferencesTest, AKillAtAnyMomentLeavesAWholeSave)
         ASSERT_GE(child, 0);
         if (child == 0)
             [&]() noexcept { saveForEver(); }();
+        // However slow the machine, the first child gets as far as a save.
+        char byte = 0;
+        ASSERT_TRUE(kills > 0 || read(saved[0], &byte, 1) == 1);
         usleep(random.Range(0, 15'000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
@@ -141,6 +148,8 @@ TEST_F(PreferencesTest, AKillAtAnyMomentLeavesAWholeSave)
         ASSERT_EQ(Preferences::GetString("bulk"), std::string(20'000, static_cast<char>('a' + latest % 26)));
     }
     EXPECT_GT(latest, 0);
+    close(saved[0]);
+    close(saved[1]);
 }
 
 } // namespace
