@@ -159,4 +159,9 @@ std::vector<Ref<Collider>> Physics::OverlapBox(Vec2 center, Vec2 size, const Con
     return OverlapShape(Shape::Box(ToBox(size)), center, filter);
 }
 
+std::vector<Ref<Collider>> Physics::OverlapCircle(Vec2 center, float radius, const ContactFilter& filter)
+{
+    return OverlapShape(Shape::Circle(radius), center, filter);
+}
+
 } // namespace kivra

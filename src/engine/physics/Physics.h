@@ -28,6 +28,7 @@ public:
     static CastHit CircleCast(Vec2 center, float radius, Vec2 direction, float length, const ContactFilter& filter);
 
     static std::vector<Ref<Collider>> OverlapBox(Vec2 center, Vec2 size, const ContactFilter& filter);
+    static std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius, const ContactFilter& filter);
 };
 
 } // namespace kivra

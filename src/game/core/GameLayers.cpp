@@ -19,6 +19,7 @@ bool FillMatrix()
     LayerMatrix::MeetOnly(kPickup, terrainAnd(kPlayer));
     LayerMatrix::MeetOnly(kSensor, LayerMask::Of(kPlayer));
     LayerMatrix::MeetOnly(kFakeWall, {});
+    LayerMatrix::MeetOnly(Layers::Register("feeler"), terrainAnd());
     LayerMatrix::MeetOnly(kProbe, {});
     for (const int layer : {kMonster, kBoss, kTriggerBullet, kPickup})
         LayerMatrix::PassThrough(kPlayer, layer);

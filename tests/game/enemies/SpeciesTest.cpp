@@ -18,6 +18,7 @@ struct Traits {
 /// Every template under monsters/ whose root is a KVObjectMonster is tested; only the exceptions need a row.
 const std::map<std::string, Traits> kTraits = {
     {"monsters/bone-fly", {.home = {0, 3}}},
+    {"monsters/wind-dancer", {.home = {0, 3}}},
     {"monsters/soul-creep", {.home = {0, 3}}},
     {"monsters/scout", {.home = {0, 3}}},
     {"monsters/plinky", {.home = {0, 3}}},

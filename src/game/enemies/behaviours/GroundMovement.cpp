@@ -9,6 +9,8 @@ namespace {
 constexpr float kGroundDepth = 0.1f;
 constexpr float kAbyssDepth = 0.2f;
 constexpr float kWallGap = 0.1f;
+/// A body rests on or slightly in the floor, which the upward ray must not start in.
+constexpr float kFloorClearance = 0.05f;
 constexpr float kWallBodyHeights = 5;
 
 } // namespace
@@ -53,7 +55,8 @@ bool MonsterWalkBehavior::CheckGrounded()
 bool MonsterWalkBehavior::CheckWall() const
 {
     const Vec2 half = m_bounds.Size() / 2;
-    const Vec2 start = m_collider->Bounds().Center() + m_facing.Forward() * (half.x + kWallGap) + kDown * half.y;
+    const Vec2 start =
+        m_collider->Bounds().Center() + m_facing.Forward() * (half.x + kWallGap) + kDown * (half.y - kFloorClearance);
     return bool(Physics::Raycast(start, kUp, m_bounds.Height() * kWallBodyHeights, m_wallLayer));
 }
 
