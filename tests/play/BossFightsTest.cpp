@@ -32,6 +32,15 @@ const Fight kFights[] = {
     {"bossGoldHorn", CutsceneBossType::Goldhorn, 1, {"xuat_hien"}, 3.5f,
      {{1, {"run", "skill1", "skill2"}},
       {0.4f, {"run", "skill1", "skill3_1_ready_at", "skill3_2_up", "skill3_3_down", "skill3_4_at_end", "skill4", "skill4_2"}}}},
+    {"bossBoneLord", CutsceneBossType::Lord, 1, {"xuathien"}, 4,
+     {{1, {"skill_1", "skill_2_1", "skill_2_2", "skill_2_3", "skill_3", "run"}},
+      {0.4f, {"skill_1", "skill_2_1", "skill_2_2", "skill_2_3", "skill_3", "run"}}}},
+    {"bossGiantGolem", CutsceneBossType::GiantGolem, 0.7f, {"appear"}, 4,
+     {{1, {"skill_1_1", "skill_1_2", "skill_1_3_L", "skill_1_4", "skill_2", "stun"}},
+      {0.4f, {"skill_1_1", "skill_3_ready", "skill_3_at_L", "skill_3_at_R", "skill_4", "stun"}}}},
+    {"bossStormQueen", CutsceneBossType::StormQueen, 3, {}, 4,
+     {{1, {"skill_1_1", "skill_1_2", "skill_1_3", "skill_2"}},
+      {0.4f, {"stun", "skill_1_1", "skill_1_2", "skill_1_3", "skill_3"}}}},
 };
 // clang-format on
 
