@@ -13,6 +13,7 @@
 #include "game/core/model/MainModel.h"
 #include "game/hero/boosts/BuffManager.h"
 #include "game/level/boosts/BuffIconManager.h"
+#include "game/level/cutscenes/CutsceneBoss.h"
 #include "game/services/remote/RemoteConfig.h"
 
 namespace kivra {
@@ -104,7 +105,7 @@ void GamePlayScene::Describe(Schema<GamePlayScene>& schema)
     REQUIRED(m_textKey);
     REQUIRED(m_bossPoint);
     REQUIRED(m_bossTarget);
-    FIELD(m_cutsceneBoss);
+    REQUIRED(m_cutsceneBoss);
     FIELD(m_musicNormal);
     FIELD(m_musicBoss);
     FIELD(m_musicWinBoss);

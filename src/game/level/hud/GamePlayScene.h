@@ -7,6 +7,7 @@
 namespace kivra {
 
 class buffIconManager;
+class CutsceneBoss;
 class FadeGroup;
 class Image;
 class KVObjectInteractive;
@@ -91,7 +92,7 @@ private:
     Ref<Label> m_textKey;
     Ref<Slider> m_bossPoint;
     Ref<Image> m_bossTarget;
-    Ref<SceneObject> m_cutsceneBoss;
+    Ref<CutsceneBoss> m_cutsceneBoss;
     Sound m_musicNormal;
     Sound m_musicBoss;
     Sound m_musicWinBoss;

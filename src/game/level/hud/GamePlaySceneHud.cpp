@@ -7,6 +7,7 @@
 #include "game/core/config/ConfigLoader.h"
 #include "game/core/model/MainModel.h"
 #include "game/level/boosts/BuffIconManager.h"
+#include "game/level/cutscenes/CutsceneBoss.h"
 
 namespace kivra {
 
@@ -191,21 +192,21 @@ void GamePlayScene::OnRolling(bool value)
         PlayLevelMusic();
 }
 
-void GamePlayScene::OnDisplayCutsceneBoss(CutsceneBossType /*type*/)
+void GamePlayScene::OnDisplayCutsceneBoss(CutsceneBossType type)
 {
-    if (m_cutsceneBoss)
-        Run(ICutsceneBoss());
+    m_cutsceneBoss->CreateBossSpine(type);
+    Run(ICutsceneBoss());
 }
 
 Routine GamePlayScene::ICutsceneBoss()
 {
-    m_cutsceneBoss->SetActive(true);
+    m_cutsceneBoss->Object().SetActive(true);
     Clock::SetTimeScale(1);
     co_await RealSeconds(kBossCardTime);
     // The player may have paused in the meantime.
     if (!MainModel::paused)
         Clock::SetTimeScale(1);
-    m_cutsceneBoss->SetActive(false);
+    m_cutsceneBoss->Object().SetActive(false);
 }
 
 } // namespace kivra
