@@ -15,6 +15,7 @@
 #include "game/core/model/MainModel.h"
 #include "game/hero/KVPlayerStats.h"
 #include "game/hero/boosts/BuffManager.h"
+#include "game/hero/pets/Pet.h"
 #include "game/hero/weapons/Weapon.h"
 
 namespace kivra {
@@ -83,6 +84,8 @@ void KVPlayerView::Describe(Schema<KVPlayerView>& schema)
     REQUIRED(m_healthBarText);
     REQUIRED(m_healthTextEffect);
     REQUIRED(roll_eff);
+    REQUIRED(m_petTransform);
+    FIELD(m_petList);
 
     MESSAGE(OnStateEnter);
     MESSAGE(OnStateExit);
@@ -112,6 +115,8 @@ void KVPlayerView::OnCreate()
     Listen(GameController::displaySurvivalEffectEvent, &KVPlayerView::OnDisplaySurvivalEffect);
     Listen(GameController::deactivateMagnet, &KVPlayerView::OnDeactivateMagnet);
     Listen(GameController::criticalEffectWhenMonsterDiedEvent, &KVPlayerView::OnCriticalEffect);
+    Listen(GameController::createPetEvent, &KVPlayerView::OnCreatePet);
+    Listen(GameController::removePetEvent, &KVPlayerView::OnRemovePet);
     Listen(GameController::displayIconInGameSceneEvent, &KVPlayerView::OnDisplayIcon);
     Listen(GameController::bubbleShieldEvent, &KVPlayerView::OnBubbleShield);
     Listen(GameController::deactiveBubbleShieldEvent, &KVPlayerView::OnDeactiveBubbleShield);

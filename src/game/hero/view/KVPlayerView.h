@@ -15,6 +15,7 @@ class DamageDisplay;
 class Image;
 class KVPlayerStats;
 class Label;
+class Pet;
 class Skeleton;
 class TrackEntry;
 class Weapon;
@@ -98,6 +99,10 @@ private:
     void OnCriticalEffect() { isCritical = true; }
     void OnBuffHeart(Vec2 savePoint);
     Routine IRevive();
+    void OnCreatePet(PetType petType);
+    void OnRemovePet(PetType petType);
+    bool HasPet(PetType petType) const;
+    void SetPetPos(PetType petType, Pet& pet) const;
 
     float m_slowMotionFightTime = 0.2f;
     float m_slowMotionDashTime = 0.5f;
@@ -121,6 +126,8 @@ private:
     Ref<Image> m_healthBar, m_healthBarRed, m_healthBarParent;
     Ref<Label> m_healthBarText, m_healthTextEffect;
     Ref<SceneObject> roll_eff;
+    std::array<Ref<SceneObject>, 2> m_petTransform; // pets appear at the first; the scout follows the second
+    std::vector<Ref<Pet>> m_petList;
 
     Ref<KVPlayerStats> m_stats;
     Ref<Body> m_rigidbody;
@@ -130,6 +137,7 @@ private:
     Sound m_soundFootStep;
     HeldSound m_soundSlide, rollingBg, rollingGround;
     Tween m_kivraHPTweener;
+    std::vector<Ref<Pet>> pets;
     bool hasFullTimeMagnet = false;
     bool isCritical = false;
     bool firstEquipWp = true;
