@@ -56,6 +56,12 @@ void UiRect::Describe(Schema<UiRect>& schema)
     schema.Field("anchorPoint", &UiRect::m_anchorPoint);
 }
 
+void UiRect::SetAnchor(Anchor anchor)
+{
+    m_anchor = anchor;
+    Follow();
+}
+
 void UiRect::SetExtraSize(Vec2 size)
 {
     if (size == m_size)

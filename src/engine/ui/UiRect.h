@@ -34,6 +34,8 @@ public:
     static constexpr bool kWakesFirst = true;
     static void Describe(Schema<UiRect>& schema);
 
+    /// Keeps the anchored position.
+    void SetAnchor(Anchor anchor);
     /// From the anchor to the pivot.
     Vec2 AnchoredPosition() const { return Object().LocalPosition().XY() - m_anchorPoint; }
     void SetAnchoredPosition(Vec2 position) { Object().SetLocalPosition(position + m_anchorPoint); }

@@ -135,7 +135,8 @@ void Pet::OnAnimEvent(const TrackEntry& entry, const std::string& /*name*/)
 void Pet::Shoot()
 {
     const auto bullet = Instantiate(petBullet, {Object().Root(), spawnBulletPos->Position(), Object().Rotation()});
-    bullet->Init(enemy->GetCenterPos() - bullet->Position(), m_traits.bulletSpeed, damage + GetPlayerDameBonus(), false);
+    bullet->Init(enemy->GetCenterPos() - bullet->Position(), m_traits.bulletSpeed, damage + GetPlayerDameBonus(),
+                 false);
     bullet->Object().SetActive(true);
 }
 

@@ -7,7 +7,8 @@ namespace {
 
 Ref<Pet> FirstOfKind(const std::vector<Ref<Pet>>& pets, PetType petType)
 {
-    const auto found = std::ranges::find_if(pets, [&](const Ref<Pet>& pet) { return pet && pet->GetPetType() == petType; });
+    const auto found =
+        std::ranges::find_if(pets, [&](const Ref<Pet>& pet) { return pet && pet->GetPetType() == petType; });
     return found == pets.end() ? nullptr : *found;
 }
 

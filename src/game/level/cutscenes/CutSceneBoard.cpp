@@ -180,7 +180,8 @@ void CutSceneUI::OnBoardOk()
         return accept();
     GameController::ShowVideoReward.Raise(AdsRewardPlacement::CUTSCENE_BOARD_BUTTON_ADS, Guard([accept] {
                                               accept();
-                                              TrackingManager::WatchAdsDoCutScene(std::to_string(ConfigLoader::fakeMapLevel()));
+                                              TrackingManager::WatchAdsDoCutScene(
+                                                  std::to_string(ConfigLoader::fakeMapLevel()));
                                           }));
 }
 

@@ -14,6 +14,8 @@
 #include "game/hero/boosts/BuffManager.h"
 #include "game/level/boosts/BuffIconManager.h"
 #include "game/level/cutscenes/CutsceneBoss.h"
+#include "game/level/quests/QuestList.h"
+#include "game/level/quests/QuestListUI.h"
 #include "game/services/remote/RemoteConfig.h"
 
 namespace kivra {
@@ -94,6 +96,7 @@ void GamePlayScene::Describe(Schema<GamePlayScene>& schema)
     REQUIRED(m_liveNormalPanel);
     REQUIRED(m_liveKivraPanel);
     REQUIRED(m_buffIconManager);
+    REQUIRED(m_questListUI);
     REQUIRED(m_levelCoinText);
     REQUIRED(m_coinCompleteHolder);
     REQUIRED(m_objectTreasureKeys);
@@ -198,6 +201,7 @@ void GamePlayScene::OnReady()
     GameController::LoadInterstitial.Raise();
     Tween::KillAll(m_objectTreasureKeys);
     m_objectTreasureKeys->alpha = 0;
+    m_questListUI->Init(World::Find<QuestList>());
 }
 
 void GamePlayScene::OnSceneReady(SceneType sceneType)

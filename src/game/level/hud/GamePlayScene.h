@@ -13,6 +13,7 @@ class Image;
 class KVObjectInteractive;
 class Label;
 class Picture;
+class QuestListUI;
 class Skeleton;
 class Slider;
 class UiRect;
@@ -81,6 +82,7 @@ private:
     Ref<SceneObject> m_liveNormalPanel; // the three-point health, which stays hidden
     Ref<SceneObject> m_liveKivraPanel;
     Ref<buffIconManager> m_buffIconManager; // its parent is hidden during a boss fight
+    Ref<QuestListUI> m_questListUI;
     Ref<Label> m_levelCoinText;
     Ref<UiRect> m_coinCompleteHolder; // its size bounds a coin burst
     Ref<FadeGroup> m_objectTreasureKeys;

@@ -2,16 +2,10 @@
 
 #include "engine/animation/Skeleton.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameConstant.h"
-#include "game/core/hubs/GameController.h"
-#include "game/core/hubs/MainController.h"
 #include "game/core/model/MainModel.h"
-#include "game/core/sound/SoundManager.h"
-#include "game/services/analytics/TrackingManager.h"
 
 namespace kivra {
 
-constexpr float kOfferTime = 10;
 constexpr float kScaleBesideAd = 0.9f;
 
 REGISTER_COMPONENT(PanelReviveKivra);
@@ -27,7 +21,7 @@ void PanelReviveKivra::Describe(Schema<PanelReviveKivra>& schema)
 
 void PanelReviveKivra::OnStart()
 {
-    Run(CountDown(kOfferTime));
+    Run(CountDown(ReviveOffer::kSeconds));
     m_characterSpine->SetSkins({MainModel::currentSkin});
     OpenFrameAd(kScaleBesideAd);
 }
@@ -38,41 +32,7 @@ Routine PanelReviveKivra::CountDown(float time)
         circle->fillAmount = left / time;
         co_await EndOfFrame();
     }
-    Fail();
-}
-
-void PanelReviveKivra::RiviveOnclick()
-{
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
-    StopRoutines();
-    if (!m_decided)
-        GameController::ShowVideoReward.Raise(AdsRewardPlacement::REVIVE, Guard(&PanelReviveKivra::OnRewarded));
-}
-
-void PanelReviveKivra::CloseOnclick()
-{
-    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
-    StopRoutines();
-    Object().SetLocalScale(0.0f);
-    Fail();
-}
-
-void PanelReviveKivra::OnRewarded()
-{
-    if (std::exchange(m_decided, true))
-        return;
-    GameController::Revive();
-    TrackingManager::ReviveLevel(MainModel::gameInfo->level, MainModel::gameInfo->world);
-    MainController::ClosePopup(PopupType::ReviveKivra);
-}
-
-void PanelReviveKivra::Fail()
-{
-    if (std::exchange(m_decided, true))
-        return;
-    MainController::ClosePopup(PopupType::ReviveKivra);
-    GameController::FailLevel();
-    GameController::Quit(QuitGameReason::Fail, true);
+    m_offer.Fail();
 }
 
 } // namespace kivra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/level/panels/ReviveOffer.h"
 #include "game/services/ads/NativeAdPanel.h"
 
 namespace kivra {
@@ -15,15 +16,13 @@ public:
 private:
     void OnStart() override;
     Routine CountDown(float time);
-    void RiviveOnclick();
-    void CloseOnclick();
-    void OnRewarded();
-    void Fail();
+    void RiviveOnclick() { m_offer.Accept(); }
+    void CloseOnclick() { m_offer.Decline(); }
 
     Ref<Skeleton> m_characterSpine;
     Ref<Image> circle;
 
-    bool m_decided = false; // its buttons still take taps while the panel shrinks
+    ReviveOffer m_offer{*this, PopupType::ReviveKivra};
 };
 
 } // namespace kivra

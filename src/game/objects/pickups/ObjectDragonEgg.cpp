@@ -1,5 +1,7 @@
 #include "game/objects/pickups/ObjectDragonEgg.h"
 
+#include "game/level/quests/QuestList.h"
+
 namespace kivra {
 
 REGISTER_COMPONENT(ObjectDragonEgg);
@@ -8,6 +10,8 @@ void ObjectDragonEgg::OnTriggerEnter(Collider&)
 {
     if (std::exchange(m_claimed, true))
         return;
+    if (const Ref<QuestCompletion> completion = Get<QuestCompletion>())
+        completion->CompleteObjective();
     Object().Destroy();
 }
 

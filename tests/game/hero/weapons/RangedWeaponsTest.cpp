@@ -1,8 +1,8 @@
+#include "game/hero/weapons/RangedWeapons.h"
 #include "game/combat/KVObjectInteractive.h"
 #include "game/hero/boosts/BuffManager.h"
 #include "game/hero/pets/Pet.h"
 #include "game/hero/pets/PetBullet.h"
-#include "game/hero/weapons/RangedWeapons.h"
 #include "game/hero/weapons/WeaponProjectiles.h"
 #include "tests/game/hero/HeroTest.h"
 
@@ -11,8 +11,6 @@ namespace {
 
 class RangedTest : public HeroTest {
 protected:
-    static constexpr float kPostHp = 9999;
-
     RangedTest() { BuffManager::bonusCriticalRate = -100; }
 
     static Weapon& Equip(WeaponName name)
@@ -24,12 +22,13 @@ protected:
     /// Something to hit, that far from the hero, which stays where it is.
     Ref<KVObjectInteractive> Post(Vec2 offset)
     {
-        const auto post = Load(R"({extends: monsters/hittable, vars: {rig: rigs/bone-pig}, Body: {type: Kinematic},
+        const auto post =
+            Load(R"({extends: monsters/hittable, layer: monster, vars: {rig: rigs/bone-pig}, Body: {type: Kinematic},
                                    KVObjectInteractive: {maxHP: 9999, canBeKnockback: false}})");
         post->SetPosition(At() + offset);
         return post->Get<KVObjectInteractive>();
     }
-    static float Lost(const Ref<KVObjectInteractive>& post) { return kPostHp - post->currentHP(); }
+    static float Lost(const Ref<KVObjectInteractive>& post) { return post->maxHP - post->currentHP(); }
     static void Swing(float held = 0)
     {
         InputController::fightAction();

@@ -23,7 +23,10 @@ protected:
         GameController::DoTrigger(key, false, {});
         ASSERT_TRUE(StepUntil([&] { return The<Timeline>(key).IsPlaying(); }));
     }
-    static void WaitForBoard() { ASSERT_TRUE(StepUntil([] { return Named("choice-board/board").Active(); })); }
+    static void WaitForBoard()
+    {
+        ASSERT_TRUE(StepUntil([] { return Named("choice-board/board").Active(); }));
+    }
     void ExpectGameBack(const std::string& cutscene, float within = 12)
     {
         EXPECT_TRUE(StepUntil([&] { return !Level().FindDescendant(cutscene); }, within));
@@ -125,7 +128,7 @@ TEST_F(CutsceneTest, ABoardThatDoesNotPauseHurriesToItsBranchAfterAVideo)
 TEST_F(CutsceneTest, DoublesWearTheOwnedOrTheTriedSkinInASceneThatPlaysOnce)
 {
     Start(1, R"(objects:
-  - name: scene
+  - name: sketch
     ObjectCutsceneIndependent: {m_triggerKey: go}
     CutSceneSkin: {}
     Timeline: {tracks: [{keys: {./cast active: {0: true}}, signals: [{at: 0.1, call: OnSkin}]}]}
@@ -138,7 +141,7 @@ TEST_F(CutsceneTest, DoublesWearTheOwnedOrTheTriedSkinInASceneThatPlaysOnce)
           fixed: {extends: story/hero-double, PlayerKivraDummy: {m_syncSkin: false}})");
     MainModel::trySkin = "3";
     GameController::DoTrigger("go", false, {});
-    EXPECT_FALSE(The<Timeline>("scene").IsStarted());
+    EXPECT_FALSE(The<Timeline>("sketch").IsStarted());
     GameController::DoTrigger("go", true, {});
     StepSeconds(0.3f);
     EXPECT_THAT(The<Skeleton>("tried").Skins(), ElementsAre("3"));
@@ -148,7 +151,7 @@ TEST_F(CutsceneTest, DoublesWearTheOwnedOrTheTriedSkinInASceneThatPlaysOnce)
     GameController::DoTrigger("go", true, {});
     EXPECT_THAT(The<Skeleton>("owned").Skins(), ElementsAre("2"));
     EXPECT_THAT(The<Skeleton>("fixed").Skins(), ElementsAre());
-    EXPECT_FALSE(The<Timeline>("scene").IsStarted());
+    EXPECT_FALSE(The<Timeline>("sketch").IsStarted());
 }
 
 TEST_F(CutsceneTest, TheBossCardShowsEveryBoss)

@@ -1,0 +1,132 @@
+#include "engine/animation/Skeleton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/missions/MissionManager.h"
+#include "game/hero/InputController.h"
+#include "game/level/panels/PanelBoostItems.h"
+#include "game/level/widgets/MissionInfoUI.h"
+#include "tests/game/level/InLevelTest.h"
+
+namespace kivra {
+namespace {
+
+using testing::ElementsAre;
+using HudWidgetsTest = InLevelTest;
+
+TEST_F(HudWidgetsTest, TheBannerShowsTheRoadToTheNextBossUntilAnInputAfterIt)
+{
+    Start(0);
+    EXPECT_FALSE(Named("hud/progress/content").Active()) << "not on a fresh installation";
+    ConfigLoader::config->worlds[0].levels = {{"", "a-bossOne"}, {"", "b"},         {"", "c-bonus"},
+                                              {"", "d"},         {"", "e-bossTwo"}, {"", "f"}};
+    MainModel::gameInfo->level = 2;
+    InputController::jumpAction();
+    GameController::ShowProgressLevel();
+    StepSeconds(1);
+
+    std::vector<std::string> road;
+    for (const auto& node : Named("hud/progress/content/nodes").Children()) {
+        if (const auto icon = node->Find("icon"); node->Active())
+            road.push_back(node->Name() + (icon->Active() ? " " + icon->Get<Image>()->picture->Key() : ""));
+    }
+    EXPECT_THAT(road, ElementsAre("node-b art/story/road#green", "node-c-bonus art/story/road#yellow-gem", "node-d",
+                                  "node-e-bossTwo"));
+    InputController::jumpAction();
+    StepSeconds(0.3f);
+    EXPECT_FALSE(Named("hud/progress/content").Active());
+}
+
+TEST_F(HudWidgetsTest, TheMissionPanelSlidesAndMarksOnlyWhatWasCompletedInThisLevel)
+{
+    Boot();
+    std::vector<Mission>& missions = MissionManager::instance->worldMissions()[0].missions;
+    missions.push_back(missions[0]);
+    missions[0].currentValue = missions[0].targetValue;
+    Start(0);
+    const UiRect& panel = The<UiRect>("hud/missions/right");
+    const SceneObject& dot = Named("hud/missions/right/tab/dot");
+    EXPECT_EQ(Text("hud/missions/right/level"), "0/7");
+    EXPECT_EQ(The<Label>("hud/missions/right/first/name").color, Color(0, 1, 0, 1));
+    StepSeconds(5);
+    EXPECT_EQ(panel.AnchoredPosition().x, 243);
+    EXPECT_FALSE(dot.Active());
+
+    missions[1].currentValue = missions[1].targetValue = 4;
+    GameController::UpdateMissionInfoInGameScene();
+    EXPECT_EQ(Text("hud/missions/right/second/progress"), "4/4");
+    EXPECT_TRUE(dot.Active());
+    Tap("hud/missions/right/tab");
+    StepSeconds(0.6f);
+    EXPECT_EQ(panel.AnchoredPosition().x, -240);
+    EXPECT_FALSE(dot.Active());
+}
+
+TEST_F(HudWidgetsTest, InATrialThePanelCountsKills)
+{
+    for (const auto& [name, title] : {std::pair("bossXMLGolem2", "XML Golem 2"), std::pair("bo", "")})
+        EXPECT_EQ(MissionInfoUI::BossTitle(name), title);
+
+    UseRemoteValues(R"({"POSITION_BOUNTY": true})");
+    Start();
+    ConfigLoader::config->bossLevels[0] = {"bossDarkScarecrow", "spring-01"};
+    Play(0, 0, PlayMode::Boss);
+    GameController::UpdateMissionInfoInGameScene();
+    EXPECT_FALSE(Named("hud/missions/right").Active());
+    EXPECT_EQ(Text("hud/missions/left/first/name"), "Boss Dark Scarecrow");
+    EXPECT_EQ(Text("hud/missions/left/first/progress"), "1/2");
+    EXPECT_FALSE(Named("hud/missions/left/second").Active());
+}
+
+TEST_F(HudWidgetsTest, TheWaveBannerAndTheSkinRevealComeAndGo)
+{
+    Start();
+    GameController::StartWave(true, 0, 3);
+    EXPECT_EQ(Text("waves/text"), "WAVE 1/3");
+    EXPECT_TRUE(Named("waves/frame").Active());
+    GameController::StartWave(false, 2, 3);
+    EXPECT_FALSE(Named("waves/frame").Active());
+
+    GameController::ShowCollectWeaponEffect("2", "wp3");
+    StepSeconds(1.8f);
+    GameController::ShowCollectWeaponEffect("3", "wp1");
+    EXPECT_THAT(The<Skeleton>("skin-reveal").Skins(), ElementsAre("2", "wp3"));
+    EXPECT_FALSE(Touches::Reaches(Named("hud/pause")));
+    StepSeconds(0.3f);
+    EXPECT_FALSE(Named("skin-reveal/blocker").Active());
+}
+
+TEST_F(HudWidgetsTest, TheBoostPanelClosesOnceBothOffersAreTaken)
+{
+    Start();
+    MainModel::totalCoin = 100;
+    MainController::OpenPopup(PopupType::BoostItems, true);
+    StepSeconds(1);
+    GameController::ActiveBoostItem(BoostDamageItem{{100, 2, true}});
+    GameController::ActiveBoostItem(BoostHealthItem{{50, 3, true}});
+    EXPECT_EQ(Text("boost-items/panel/health/title"), "X3 HEALTH");
+
+    Tap("boost-items/panel/damage/button-buy");
+    StepSeconds(1);
+    EXPECT_EQ(MainModel::totalCoin, 0);
+    EXPECT_FALSE(The<Button>("boost-items/panel/health/button-buy").interactable);
+    Tap("boost-items/panel/health/button-get");
+    ASSERT_THAT(ads, ElementsAre("boost_item_health"));
+    finishAd();
+    StepSeconds(1.5f);
+    EXPECT_FALSE(IsOpen(PopupType::BoostItems));
+}
+
+TEST_F(HudWidgetsTest, TheOlderRevivePanelFailsTheLevelASecondAfterItsLastFigure)
+{
+    Start();
+    MainController::OpenPopup(PopupType::ReviveRedBlue, true);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Text("revive-red-blue/panel/time"), "(10)");
+    StepSeconds(9.2f);
+    EXPECT_EQ(Text("revive-red-blue/panel/time"), "(1)");
+    EXPECT_EQ(Journal::Count("quitEvent"), 0);
+    WaitForRoot(SceneType::Home);
+}
+
+} // namespace
+} // namespace kivra
