@@ -154,11 +154,6 @@ CastHit Physics::CircleCast(Vec2 center, float radius, Vec2 direction, float len
     return CastShape(Shape::Circle(radius), {center, direction, length}, filter);
 }
 
-std::vector<Ref<Collider>> Physics::OverlapCircle(Vec2 center, float radius, const ContactFilter& filter)
-{
-    return OverlapShape(Shape::Circle(radius), center, filter);
-}
-
 std::vector<Ref<Collider>> Physics::OverlapBox(Vec2 center, Vec2 size, const ContactFilter& filter)
 {
     return OverlapShape(Shape::Box(ToBox(size)), center, filter);
