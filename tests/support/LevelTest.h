@@ -30,6 +30,9 @@ protected:
         Step(5);
     }
 
+    /// Before LoadLevel: lets the keys steer the hero.
+    Ref<SceneObject> LoadControls() { return Load("{name: screen, Canvas: {}, children: {controls: ui/controls}}"); }
+
     static SceneObject& Hero() { return Named("hero"); }
     /// Puts the hero there, at rest, and lets its contacts be noticed.
     static void MoveHero(float x, float y = kFloor)

@@ -21,6 +21,21 @@ std::set<std::string> TriggerKeysOf(const SceneObject& object)
     return keys;
 }
 
+/// Clears the scene, and names what was in it apart from the services that outlive scenes.
+std::vector<std::string> ClearStrays()
+{
+    std::map<Ref<SceneObject>, std::string> before;
+    for (const Ref<SceneObject>& object : World::Current().Top().Children())
+        before[object] = object->Name();
+    World::Current().ClearScene();
+    std::vector<std::string> strays;
+    for (const auto& [object, name] : before) {
+        if (!object)
+            strays.push_back(name);
+    }
+    return strays;
+}
+
 /// Finds the templates under objects/ by itself, so a new one is covered as soon as it exists.
 class EveryObjectTest : public LevelTest {
 protected:
@@ -70,14 +85,16 @@ TEST_F(EveryObjectTest, RunsBesideTheHeroAndGoesWithTheLevel)
     for (const std::string& key : keys) {
         SCOPED_TRACE(key);
         const Ref<SceneObject> sounds = Place("core/sound-manager");
+        const Ref<SceneObject> controls = LoadControls();
         LoadLevel();
         PlayWith(key);
         LeaveLevel(key);
 
         for (const Ref<SoundSource>& sound : World::FindAll<SoundSource>())
             EXPECT_FALSE(sound->IsPlaying()) << sound->Path() << " still sounds";
-        for (const Ref<SceneObject>& left : World::Current().Top().Children())
-            EXPECT_TRUE(left == sounds) << left->Path() << " is left behind";
+        sounds->DestroyNow();
+        controls->DestroyNow();
+        EXPECT_EQ(ClearStrays(), std::vector<std::string>{});
         EXPECT_EQ(Clock::TimeScale(), 1);
         EXPECT_EQ(Faults::Messages(), std::vector<std::string>{});
         Faults::Clear();

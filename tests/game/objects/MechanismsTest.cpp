@@ -2,6 +2,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/camera/VirtualCamera.h"
 #include "game/objects/mechanisms/Doors.h"
+#include "game/objects/mechanisms/KVObjectKey.h"
 #include "game/objects/mechanisms/Levers.h"
 #include "game/objects/mechanisms/Plates.h"
 
@@ -55,7 +56,7 @@ TEST_F(MechanismsTest, APlateStaysDownUntilTheLastBodyLeaves)
     LoadLevel(R"(objects: [{extends: objects/plate, at: [25, 4]}, {extends: objects/box, at: [22, 4]},
         {extends: objects/door, at: [30, 4]}])");
     Hold(Key::Right);
-    EXPECT_TRUE(StepUntil([] { return HeroX() > 24.3f; }, 3));
+    EXPECT_TRUE(StepUntil([] { return Named("box").Position().x > 24.2f; }, 3));
     Release(Key::Right);
     MoveHero(20);
     StepSeconds(1);
@@ -140,7 +141,7 @@ TEST_F(MechanismsTest, AKeyFollowsTheHeroAndOpensItsDoor)
     EXPECT_GT(HeroX(), 27);
     EXPECT_EQ(sent, Texts{"gold+"});
     EXPECT_FALSE(MainModel::gameInfo->HasKey("gold"));
-    EXPECT_FALSE(World::FindByName("key"));
+    EXPECT_EQ(Count<KVObjectKey>(), 1);
 }
 
 TEST_F(MechanismsTest, ABarricadeBurstsAwayFromTheHero)

@@ -22,12 +22,11 @@ TEST_F(ObjectsInGameTest, ATeleportCarriesTheHeroAndRearmsAfterTwoSeconds)
     StepSeconds(0.6f);
     Hold(Key::Right);
     ASSERT_TRUE(StepUntil([] { return Hero().Position().x > 49; }));
+    Release(Key::Right);
     StepSeconds(1.8f);
     EXPECT_FALSE(The<Collider>("there").Enabled());
-    Release(Key::Right);
-    Step();
-    Hold(Key::Right);
     EXPECT_TRUE(StepUntil([] { return The<Collider>("there").Enabled(); }, 0.3f));
+    Hold(Key::Right);
     EXPECT_TRUE(StepUntil([] { return Hero().Position().x < 5; }));
     EXPECT_FALSE(World::FindByName("back"));
 }

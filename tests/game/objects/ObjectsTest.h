@@ -12,6 +12,7 @@ protected:
 
     ObjectsTest()
     {
+        LoadControls();
         GameController::triggerEvent.Add([this](const std::string& key, bool state, Ref<SceneObject>) {
             sent.push_back(key + (state ? "+" : "-"));
         });

@@ -20,14 +20,16 @@ using SceneryTest = ObjectsTest;
 TEST_F(SceneryTest, ZonesChangeTheViewWhileTheHeroIsInside)
 {
     LoadLevel("objects: [{extends: objects/camera-path, at: [30, 4]}, {extends: objects/zoom-zone, at: [40, 4]}]");
-    MoveHero(30);
-    EXPECT_EQ(VirtualCamera::Best(), &The<VirtualCamera>("camera-path"));
-    EXPECT_TRUE(VirtualCamera::Best()->follow->HasTag("camera-follow"));
     for (const auto& [x, size] : {std::pair{40, 7 * 1.3f}, {50, 7}}) {
         MoveHero(float(x));
         StepSeconds(1.1f);
         EXPECT_NEAR(VirtualCamera::Best()->size, size, 0.01f);
     }
+    MoveHero(30);
+    EXPECT_EQ(VirtualCamera::Best(), &The<VirtualCamera>("camera-path"));
+    EXPECT_TRUE(VirtualCamera::Best()->follow->HasTag("camera-follow"));
+    MoveHero(20);
+    EXPECT_FALSE(Named("camera-path/view").Active());
 }
 
 TEST_F(SceneryTest, ACameraShowStartsOnceByItsKeyOrElseByEntry)
