@@ -1,8 +1,8 @@
-#include "tests/game/objects/ObjectsTest.h"
 #include "engine/render/Sprite.h"
 #include "game/objects/breakables/Crates.h"
 #include "game/objects/pickups/HealPickups.h"
 #include "game/objects/pickups/PhysicsPickups.h"
+#include "tests/game/objects/ObjectsTest.h"
 
 #include <ranges>
 

@@ -1,10 +1,10 @@
-#include "tests/game/objects/ObjectsTest.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/camera/VirtualCamera.h"
 #include "game/objects/mechanisms/Doors.h"
 #include "game/objects/mechanisms/KVObjectKey.h"
 #include "game/objects/mechanisms/Levers.h"
 #include "game/objects/mechanisms/Plates.h"
+#include "tests/game/objects/ObjectsTest.h"
 
 namespace kivra {
 
@@ -14,13 +14,15 @@ class MechanismsTest : public ObjectsTest {
 protected:
     static int Loops()
     {
-        return static_cast<int>(std::ranges::count_if(World::FindAll<SoundSource>(), [](auto sound) { return sound->loop; }));
+        return static_cast<int>(
+            std::ranges::count_if(World::FindAll<SoundSource>(), [](auto sound) { return sound->loop; }));
     }
 };
 
 TEST_F(MechanismsTest, AStruckLeverOpensTheDoorAndItsTwinFollows)
 {
-    LoadLevel(R"(objects: [{extends: objects/lever, name: a, at: [21.2, 4]}, {extends: objects/lever, name: b, at: [5, 4]},
+    LoadLevel(
+        R"(objects: [{extends: objects/lever, name: a, at: [21.2, 4]}, {extends: objects/lever, name: b, at: [5, 4]},
         {extends: objects/lever, name: other, at: [8, 4], vars: {key: other}}, {extends: objects/door, at: [24, 4]}])");
     RunRight(1);
     EXPECT_LT(HeroX(), 24);

@@ -1,4 +1,3 @@
-#include "tests/game/objects/ObjectsTest.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Glow.h"
 #include "engine/render/Particles.h"
@@ -10,6 +9,7 @@
 #include "game/objects/scenery/Signs.h"
 #include "game/objects/scenery/Villagers.h"
 #include "game/services/remote/RemoteConfig.h"
+#include "tests/game/objects/ObjectsTest.h"
 
 namespace kivra {
 
@@ -140,7 +140,8 @@ TEST_F(SceneryTest, TheLevelSignNamesTheLevel)
 
 TEST_F(SceneryTest, AHintWaitsOutItsDelayAndALampStaysLit)
 {
-    LoadLevel("objects: [{extends: objects/hand-hint, at: [20, 4], vars: {delay: 1}}, {extends: objects/lamp, at: [40, 4]}]");
+    LoadLevel(
+        "objects: [{extends: objects/hand-hint, at: [20, 4], vars: {delay: 1}}, {extends: objects/lamp, at: [40, 4]}]");
     EXPECT_FALSE(Named("hand-hint/hand").Active());
     StepSeconds(1);
     EXPECT_TRUE(Named("hand-hint/hand").Active());

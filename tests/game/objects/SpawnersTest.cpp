@@ -1,6 +1,6 @@
-#include "tests/game/objects/ObjectsTest.h"
-#include "game/combat/KVObjectMonster.h"
 #include "game/objects/mechanisms/Spawners.h"
+#include "game/combat/KVObjectMonster.h"
+#include "tests/game/objects/ObjectsTest.h"
 
 namespace kivra {
 

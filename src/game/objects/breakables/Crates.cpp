@@ -100,10 +100,14 @@ void KVCrackingBox::DropItem()
 Ref<SceneObject> KVCrackingBox::LootOf(CrackingChestRewardType type) const
 {
     switch (type) {
-    case CrackingChestRewardType::HealPotionLarge: return m_healPotionLarge;
-    case CrackingChestRewardType::HealPotionMini: return m_healPotionMini;
-    case CrackingChestRewardType::Heart: return m_heartObj;
-    default: return m_coinObj;
+    case CrackingChestRewardType::HealPotionLarge:
+        return m_healPotionLarge;
+    case CrackingChestRewardType::HealPotionMini:
+        return m_healPotionMini;
+    case CrackingChestRewardType::Heart:
+        return m_heartObj;
+    default:
+        return m_coinObj;
     }
 }
 

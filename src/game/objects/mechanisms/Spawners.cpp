@@ -41,7 +41,8 @@ void ObjectSpawner::Describe(Schema<ObjectSpawner>& schema)
 
 void ObjectSpawner::OnStart()
 {
-    Listen(GameController::monsterDeadEvent, [this](Ref<SceneObject> monster) { std::erase(m_spawnedObjects, monster); });
+    Listen(GameController::monsterDeadEvent,
+           [this](Ref<SceneObject> monster) { std::erase(m_spawnedObjects, monster); });
     Listen(GameController::triggerEvent, &ObjectSpawner::OnTrigger);
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/HeroContact.h"
 #include "game/core/hubs/GameController.h"
 #include "game/core/model/MainModel.h"
+#include "game/level/cutscenes/CutsceneProps.h"
 
 namespace kivra {
 
@@ -16,7 +17,6 @@ constexpr float kBlendBackTime = 1;
 
 REGISTER_COMPONENT(ObjectCameraPath);
 REGISTER_COMPONENT(ObjectZoomCamera);
-REGISTER_COMPONENT(CameraBlendController);
 REGISTER_COMPONENT(KVObjectTriggerVirtualCamera);
 
 void ObjectCameraPath::Describe(Schema<ObjectCameraPath>& schema)
@@ -48,16 +48,6 @@ void ObjectZoomCamera::Zoom(const Collider& other, float ratio) const
         GameController::ZoomCamera(ratio, m_time);
 }
 
-void CameraBlendController::Describe(Schema<CameraBlendController>& schema)
-{
-    FIELD(blendTime);
-}
-
-void CameraBlendController::OnEnable()
-{
-    GameController::UpdateBlendTime(blendTime);
-}
-
 void KVObjectTriggerVirtualCamera::Describe(Schema<KVObjectTriggerVirtualCamera>& schema)
 {
     FIELD(m_key);
@@ -75,7 +65,7 @@ void KVObjectTriggerVirtualCamera::UpdateCamPos(Vec3 des)
 
 void KVObjectTriggerVirtualCamera::OnStart()
 {
-    m_blendController->blendTime = m_blendTime;
+    m_blendController->SetBlendTime(m_blendTime);
     Listen(GameController::triggerEvent, &KVObjectTriggerVirtualCamera::OnTrigger);
 }
 

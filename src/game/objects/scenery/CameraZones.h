@@ -5,6 +5,8 @@
 
 namespace kivra {
 
+class CameraBlendController;
+
 /// A zone that has its own view of the hero.
 class ObjectCameraPath final : public Component {
 public:
@@ -31,17 +33,6 @@ private:
 
     float m_ratio = 1.5f;
     float m_time = 2;
-};
-
-/// Beside a virtual camera: sets how long the view takes to blend to it.
-class CameraBlendController final : public Component {
-public:
-    static void Describe(Schema<CameraBlendController>& schema);
-
-    float blendTime = 1;
-
-private:
-    void OnEnable() override;
 };
 
 /// Takes the input away once, to show the player another place.

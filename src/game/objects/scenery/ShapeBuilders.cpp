@@ -24,7 +24,8 @@ bool StartsTopSegment(Vec2 previous, Vec2 point, Vec2 next)
     const Vec2 back = (previous - point).Normalized();
     const float slope = std::abs(ahead.Angle());
     const float corner = ShapeOneWayCollider::MirrorAngle(back, ahead);
-    const float outwards = Repeat(ShapeOneWayCollider::MirrorAngle(kUp, back) + corner / 2 + (corner > 0 ? 180 : 0), 360);
+    const float outwards =
+        Repeat(ShapeOneWayCollider::MirrorAngle(kUp, back) + corner / 2 + (corner > 0 ? 180 : 0), 360);
     return (slope < kSteepestTop || 180 - slope < kSteepestTop) && outwards > 0 && outwards < 90;
 }
 
