@@ -310,7 +310,8 @@ TEST_F(HazardsTest, AFoldingPlatformSpreadsAndCarriesTheHeroThereAndBack)
 TEST_F(HazardsTest, ADropperThrowsOneOfEachEntryWithItsKeys)
 {
     Define("{define: test/loot, name: loot, Dropable: {}, Body: {gravityScale: 0}}");
-    Load("ItemDropper: {itemList: [{itemPrefab: test/loot, amount: 5, yForce: 500, keyTrigger: a, secondKeyTrigger: b}]}")
+    Load("ItemDropper: {itemList: [{itemPrefab: test/loot, amount: 5, yForce: 500, keyTrigger: a, secondKeyTrigger: "
+         "b}]}")
         ->Get<ItemDropper>()
         ->Drop({60, 8, 0}, Hero());
     ASSERT_EQ(World::Current().Top().GetAllInChildren<Dropable>().size(), 1u);

@@ -90,7 +90,8 @@ void ObjectRock::OnFrame()
     if (Clock::Delta() > 0)
         m_rock->Rotate(-velocity.x);
     const float reach = m_collider->Radius() + kGroundReach;
-    const bool onGround = static_cast<bool>(Physics::Raycast(m_collider->Bounds().Center(), kDown, reach, m_groundMask));
+    const bool onGround =
+        static_cast<bool>(Physics::Raycast(m_collider->Bounds().Center(), kDown, reach, m_groundMask));
     // A fall lasts until the contact: the ray finds the ground some frames before it.
     m_isFalling = velocity.y < 0 && (m_isFalling || !onGround);
     if (!onGround)
