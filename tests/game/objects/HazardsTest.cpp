@@ -107,7 +107,7 @@ TEST_F(HazardsTest, ARevivalBeforeTheFinalBlowEndsTheKill)
 TEST_F(HazardsTest, WaterIsLaidOutFromItsSizeAndSinksBoxes)
 {
     Put("objects/water", 60, kFloor, "children: {liquid: {ObjectWater: {m_size: [6, 2]}}}");
-    const auto box = Put("objects/boulder", 60)->GetInChildren<Body>();
+    const auto box = Put("objects/rolling-stone", 60)->GetInChildren<Body>();
     Step(5);
     EXPECT_EQ(The<BoxCollider>("liquid").Offset(), Vec2(0, -0.25f));
     EXPECT_EQ(The<BuoyancyEffector>().surfaceLevel, 0.25f);
@@ -250,9 +250,9 @@ TEST_F(HazardsTest, AStalactiteBreaksOnTheGroundWhateverTheMagnetTouches)
     EXPECT_EQ(Lost(), 0);
 }
 
-TEST_F(HazardsTest, ABoulderThudsOnLandingAndRumblesOnlyWhileItRolls)
+TEST_F(HazardsTest, ARollingStoneThudsOnLandingAndRumblesOnlyWhileItRolls)
 {
-    const auto body = Put("objects/boulder", 60, 7)->GetInChildren<Body>();
+    const auto body = Put("objects/rolling-stone", 60, 7)->GetInChildren<Body>();
     EXPECT_TRUE(StepUntil([] { return Sounding("sounds/thud") == 1; }, 1));
     body->velocity.x = 4;
     Step(5);
