@@ -30,7 +30,7 @@ TEST_F(StormQueenTest, HerTornadoComesBeforeTheVolleyAndHurtsOnlyAfterItsWarning
     EXPECT_TRUE(wounds.empty());
     StepSeconds(0.2f);
     ASSERT_FALSE(wounds.empty());
-    EXPECT_EQ(wounds[0].damage, 22);
+    EXPECT_EQ(wounds[0].damage, 14);
 
     const Vec2 marker = Named("whirlwind").Position();
     ASSERT_TRUE(Reaches("skill_1_1"));

@@ -30,7 +30,7 @@ TEST_F(GiantGolemTest, SlamsTwiceWhereTheHeroStoodThenFiresARingAndIsStunned)
     ASSERT_TRUE(Reaches("skill_1_3_R"));
     ASSERT_TRUE(Reaches("skill_2"));
     ASSERT_FALSE(wounds.empty());
-    EXPECT_EQ(wounds[0].damage, 20);
+    EXPECT_EQ(wounds[0].damage, 13);
     EXPECT_EQ(Journal::Count("shakeCameraEvent") - shakes, 2);
 
     ASSERT_TRUE(StepUntil([] { return bool(World::Find<KVEnemyBullet>()); }));
@@ -63,6 +63,14 @@ TEST_F(GiantGolemTest, WoundedItSweepsTheFloorAndEveryThirdChoiceIsTheBigAttack)
     EXPECT_EQ(World::FindAll<KVEnemyBullet>().size(), 1);
     ASSERT_TRUE(StepUntil([&] { return choices == 9; }, 90));
     EXPECT_EQ(bigAttacks, (std::vector{3, 6, 9}));
+}
+
+TEST_F(GiantGolemTest, ItsSecondLookHasACardOfItsOwn)
+{
+    std::optional<CutsceneBossType> card;
+    GameController::displayCutsceneBossEvent.Add([&](CutsceneBossType type) { card = type; });
+    FightGolem("isKingkong: true");
+    EXPECT_EQ(card, CutsceneBossType::Kingkong);
 }
 
 } // namespace

@@ -45,6 +45,20 @@ TEST_F(KVObjectBossTest, PaysItsPointsAQuarterSecondApartAndThenItsStarsAndKey)
     EXPECT_EQ(keys, std::vector<std::string>{"boss-dead"});
 }
 
+TEST_F(KVObjectBossTest, ReportsItsBarBeforeTheFightAndAfterItsDeath)
+{
+    std::vector<int> reports;
+    GameController::updateBossHpEvent.Add([&](int, int current) { reports.push_back(current); });
+    boss = Spawn<KVObjectBoss>("{extends: bosses/goldhorn, KVBossGoldhorn: {maxHP: 100}}");
+    Step(2);
+    Hit(*boss, 30);
+    MoveHero({-5, 0});
+    ASSERT_TRUE(StepUntil([&] { return boss->canAttacked; }));
+    for (const int damage : {30, 90, 30})
+        Hit(*boss, damage);
+    EXPECT_EQ(reports, (std::vector{100, 70, 0, 0}));
+}
+
 TEST_F(KVObjectBossTest, StopsPayingWhenTheRunEnds)
 {
     Fight("{extends: bosses/goldhorn, KVBossGoldhorn: {m_coinPhysic: null}}");
