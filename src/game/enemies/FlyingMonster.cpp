@@ -4,6 +4,7 @@ namespace kivra {
 namespace {
 
 constexpr float kFallingGravity = 5;
+constexpr int kMostDraws = 100;
 
 } // namespace
 
@@ -45,6 +46,14 @@ void FlyingMonster::FlyAtPlayer(Vec2 speed)
 {
     myRigidbody->velocity = (PlayerPosition() + kUp - Position().XY()).Normalized() * speed;
     TurnToPlayer();
+}
+
+Vec2 FlyingMonster::RandomOffsetAbove(float minHeight, float radius)
+{
+    for (int draw = 0; draw < kMostDraws; ++draw)
+        if (const Vec2 offset = Random::InsideUnitCircle().Normalized() * radius; offset.y >= minHeight)
+            return offset;
+    return kUp * radius;
 }
 
 } // namespace kivra

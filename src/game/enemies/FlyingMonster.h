@@ -23,6 +23,8 @@ protected:
 
     /// Heads for the hero's chest, at a speed for each axis.
     void FlyAtPlayer(Vec2 speed);
+    /// A random offset of length `radius` that is at least `minHeight` high; straight up when none turns up.
+    static Vec2 RandomOffsetAbove(float minHeight, float radius);
     void EndHitStun() { m_hitStunEnd = 0; }
 
     /// Seconds; a species that hits do not stun sets 0.

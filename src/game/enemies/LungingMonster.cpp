@@ -103,7 +103,15 @@ void LungingMonster::OnAnimationComplete(const TrackEntry& entry)
     if (!entry.Is(m_attackAnimation))
         return;
     Run(IAttackCooldown());
-    SetOff(m_playerDetect);
+    Resume();
+}
+
+void LungingMonster::Resume()
+{
+    if (m_playerDetect)
+        Follow();
+    else
+        Patrol();
 }
 
 Routine LungingMonster::IAttackCooldown()

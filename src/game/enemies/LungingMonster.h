@@ -24,6 +24,9 @@ protected:
     std::vector<Ref<Collider>> Sensors() const override { return {m_followRangeCollider}; }
     void Dead() override;
 
+    /// Follows the hero if it is detected, and patrols otherwise.
+    void Resume();
+
     std::string m_walkAnimation = "walk";
     std::string m_attackAnimation = "attack";
 

@@ -91,11 +91,24 @@ void MonsterSpecies::SwitchSensors(bool on)
             sensor->Object().SetActive(on);
 }
 
+void MonsterSpecies::ShowBody(bool shown)
+{
+    if (m_body)
+        m_body->SetActive(shown);
+}
+
+void MonsterSpecies::SetExposed(Collider& own, bool exposed)
+{
+    ShowBody(exposed);
+    own.SetEnabled(exposed);
+    canBeKilled = exposed;
+    canBeKnockback = exposed;
+}
+
 void MonsterSpecies::Dead()
 {
     KVObjectMonster::Dead();
-    if (m_body)
-        m_body->SetActive(false);
+    ShowBody(false);
     if (m_bodyDamageDealer && &m_bodyDamageDealer->Object() != &Object())
         m_bodyDamageDealer->Object().SetActive(false);
     if (m_audioDead)

@@ -56,6 +56,11 @@ protected:
     void RestartLoop(const Sound& clip);
     void StopLoop() { m_loop.Stop(); }
 
+    void SwitchSensors(bool on);
+    void ShowBody(bool shown);
+    /// A monster that is not exposed neither hurts nor can be struck, killed or pushed.
+    void SetExposed(Collider& own, bool exposed);
+
     /// Leaves a child where it is, beside the monster. It is still destroyed with it.
     void Detach(SceneObject& child);
     /// The usual hit; while it is `busy`, without the hit animation, which would replace the one it waits for.
@@ -70,8 +75,6 @@ protected:
     HeldSound m_loop;
 
 private:
-    void SwitchSensors(bool on);
-
     std::vector<Ref<SceneObject>> m_detached;
     std::vector<Ref<SceneObject>> m_sensorsOffWhileDisabled;
 };

@@ -18,6 +18,10 @@ struct Traits {
 /// Every template under monsters/ whose root is a KVObjectMonster is tested; only the exceptions need a row.
 const std::map<std::string, Traits> kTraits = {
     {"monsters/bone-fly", {.home = {0, 3}}},
+    {"monsters/dark-bat", {.home = {0, 4}}},
+    {"monsters/flame-dragon", {.home = {0, 3}}},
+    {"monsters/flame-skull", {.home = {0, 3}}},
+    {"monsters/ground-boom", {.notices = false, .mortal = false}},
     {"monsters/wind-dancer", {.home = {0, 3}}},
     {"monsters/soul-creep", {.home = {0, 3}}},
     {"monsters/scout", {.home = {0, 3}}},

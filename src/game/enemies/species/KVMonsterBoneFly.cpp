@@ -1,25 +1,15 @@
-#include "game/enemies/FlyingMonster.h"
+#include "game/enemies/ChasingFlyer.h"
 
 namespace kivra {
 
 /// Chases the hero through the air, and between chases shuts itself in a shell that no blow gets through.
-class KVMonsterBoneFly : public FlyingMonster {
+class KVMonsterBoneFly : public ChasingFlyer {
 public:
     static void Describe(Schema<KVMonsterBoneFly>& schema)
     {
-        schema.Base<FlyingMonster>();
-        FIELD(m_horizontalSpeed);
-        FIELD(m_verticalSpeed);
-        FIELD(m_flyTime);
-        FIELD(m_hideTime);
-        FIELD(m_followRange);
-        FIELD(m_unfollowRange);
-        FIELD(m_followRangeOffset);
+        schema.Base<ChasingFlyer>();
         FIELD(m_shieldKnockbackStrenght);
-        REQUIRED(m_followArea);
-        REQUIRED(m_unFollowArea);
         FIELD(m_fxHitWall);
-        FIELD(m_audioFly);
         FIELD(m_audioHitShiled);
     }
 
@@ -29,12 +19,9 @@ protected:
 
     void OnCreate() override
     {
-        FlyingMonster::OnCreate();
+        ChasingFlyer::OnCreate();
         m_baseScale = Object().LocalScale();
         m_direction = 1;
-        m_followArea->SetRadius(m_followRange);
-        m_followArea->SetOffset(m_followRangeOffset);
-        m_unFollowArea->SetRadius(m_unfollowRange);
         m_baseKnockbackStrenght = knockbackStrength;
     }
 
@@ -73,7 +60,7 @@ protected:
         if (m_flyTimer >= m_flyTime)
             m_hiding = Run(IHide());
         else
-            FlyAtPlayer({m_horizontalSpeed, m_verticalSpeed});
+            Chase();
     }
 
     Routine IHide()
@@ -97,27 +84,16 @@ protected:
             if (m_fxHitWall)
                 Instantiate(m_fxHitWall, Position(), Parent())->Destroy(kShellEffectLifetime);
         }
-        FlyingMonster::OnHit(hit);
+        ChasingFlyer::OnHit(hit);
     }
 
-    float m_horizontalSpeed = 5;
-    float m_verticalSpeed = 5;
-    float m_flyTime = 2;
-    float m_hideTime = 2;
-    float m_followRange = 10;
-    float m_unfollowRange = 20;
-    Vec2 m_followRangeOffset;
     float m_shieldKnockbackStrenght = 50;
-    Ref<CircleCollider> m_followArea;
-    Ref<CircleCollider> m_unFollowArea;
     Ref<SceneObject> m_fxHitWall;
-    Sound m_audioFly;
     Sound m_audioHitShiled;
 
     RoutineHandle m_hiding;
     float m_flyTimer = 0;
     float m_baseKnockbackStrenght = 0;
-    bool m_flying = false;
     bool m_shield = false;
 };
 
@@ -134,17 +110,17 @@ public:
 private:
     void StartBehaviour() override
     {
-        ShowBody(false);
+        ShowGrown(false);
         KVMonsterBoneFly::StartBehaviour();
     }
 
     void OnGrowUp()
     {
         m_transform = true;
-        ShowBody(true);
+        ShowGrown(true);
     }
 
-    void ShowBody(bool shown)
+    void ShowGrown(bool shown)
     {
         m_followArea->Object().SetActive(shown);
         skeleton->Object().SetActive(shown);

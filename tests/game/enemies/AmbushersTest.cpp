@@ -1,0 +1,221 @@
+#include "game/enemies/projectiles/KVEnemyBullet.h"
+#include "game/enemies/projectiles/KVEnemyPhysicBoulder.h"
+#include "tests/support/ArenaTest.h"
+
+namespace kivra {
+namespace {
+
+/// The species that lie in wait for the hero.
+class AmbushersTest : public ArenaTest {
+protected:
+    bool Plays(const char* name, float seconds = 10)
+    {
+        return StepUntil([&] { return monster->skeleton->Animation() == name; }, seconds);
+    }
+    bool Touchable() const { return monster->Get<Collider>()->Enabled() && monster->Object().Find("body")->Active(); }
+    Vec2 FromHero() const { return monster->Position() - hero->Position(); }
+    std::vector<Ref<KVEnemyBullet>> Bullets() const { return level->GetAllInChildren<KVEnemyBullet>(); }
+
+    Ref<KVObjectMonster> monster;
+};
+
+TEST_F(AmbushersTest, TheBatWakesOnceAndStabsFromAboveUntilItIsKilled)
+{
+    monster = Spawn("monsters/dark-bat", {0, 4});
+    const auto needle = monster->Object().Find("needle");
+    EXPECT_FALSE(Plays("get up", 1));
+    MoveHero({3, 0});
+    ASSERT_TRUE(Plays("get up"));
+    ASSERT_TRUE(Plays("attack"));
+    EXPECT_FALSE(needle->Active());
+    wounds.clear();
+    ASSERT_TRUE(StepUntil([&] { return !wounds.empty(); }, 2));
+    EXPECT_EQ(wounds.front().damage, 15);
+    EXPECT_NEAR(FromHero().y, 4, 0.25f);
+    EXPECT_NEAR(std::abs(FromHero().x), 0.5f, 0.25f);
+
+    MoveHero({100, 100});
+    ASSERT_TRUE(Plays("fly"));
+    EXPECT_FALSE(needle->Active());
+    MoveHero({3, 0});
+    EXPECT_FALSE(Plays("get up", 1));
+    ASSERT_TRUE(StepUntil([&] { return needle->Active(); }));
+    Hit(*monster, 1000);
+    EXPECT_FALSE(needle->Active());
+}
+
+TEST_F(AmbushersTest, AFlyerWithNoPointHighEnoughHeadsForTheOneAboveTheHero)
+{
+    monster =
+        Spawn("{extends: monsters/dark-bat, KVMonsterDarkBat: {m_followRangeLower: 9, m_attackDuration: 99}}", {4, 3});
+    MoveHero({0, 0});
+    StepSeconds(4);
+    EXPECT_LT(Distance(FromHero(), {0, 3}), 0.3f);
+}
+
+TEST_F(AmbushersTest, TheDragonArcsUpwardToItsPointAndShootsAtTheHero)
+{
+    monster = Spawn("{extends: monsters/flame-dragon, KVMonsterFlameDragon: "
+                    "{m_heightFromPlayer: 9, m_shootDuration: 5, m_bulletDamage: 7}}",
+                    {5, 4});
+    MoveHero({0, 0});
+    StepSeconds(1.5f);
+    EXPECT_EQ(FromHero(), Vec2(5, 4));
+    ASSERT_TRUE(StepUntil([&] { return FromHero().x < 2.5f; }));
+    EXPECT_GT(FromHero().y, 4.5f);
+    ASSERT_TRUE(Plays("attack"));
+    ASSERT_TRUE(StepUntil([&] { return !wounds.empty(); }, 2));
+    EXPECT_EQ(wounds.front().damage, 7);
+}
+
+TEST_F(AmbushersTest, ADragonThatIsAtItsPointAlreadyStaysThere)
+{
+    monster = Spawn("{extends: monsters/flame-dragon, KVMonsterFlameDragon: {m_heightFromPlayer: 9}}", {0, 4});
+    MoveHero({0, 0});
+    StepSeconds(2.5f);
+    EXPECT_EQ(FromHero(), Vec2(0, 4));
+}
+
+TEST_F(AmbushersTest, TheSkullIsSolidOnlyBetweenAppearingAndDisappearing)
+{
+    monster = Spawn("monsters/flame-skull", {0, 3});
+    MoveHero({5, 0});
+    const std::pair<const char*, bool> cycle[] = {{"appear", false},       {"fly", true},     {"disappear", true},
+                                                  {"idle_visible", false}, {"appear", false}, {"fly", true}};
+    for (const auto& [animation, touchable] : cycle) {
+        ASSERT_TRUE(Plays(animation)) << animation;
+        EXPECT_EQ(Touchable(), touchable) << animation;
+    }
+
+    MoveHero({100, 100});
+    monster->Immunity(0.5f);
+    ASSERT_TRUE(Plays("idle_visible", 1.5f));
+    EXPECT_FALSE(Plays("appear", 3));
+    EXPECT_FALSE(monster->immunity);
+}
+
+TEST_F(AmbushersTest, TheSlimeShuttlesBetweenLedgesAndIsSafeInTheGround)
+{
+    Add("{layer: ground, BoxCollider: {size: [6, 1]}}", {0, 3.5f});
+    monster = Spawn("monsters/dirt-slime", {0, 4});
+    EXPECT_FALSE(Plays("troi_day", 1));
+    Hit(*monster, 1000);
+    EXPECT_FALSE(monster->isDead());
+
+    MoveHero({-4, 4});
+    ASSERT_TRUE(Plays("troi_day"));
+    MoveHero({100, 100});
+    for (const float edge : {-2.45f, 2.45f, -2.45f}) {
+        ASSERT_TRUE(Plays("move"));
+        EXPECT_TRUE(Touchable());
+        ASSERT_TRUE(Plays("idle_vung_sinh"));
+        EXPECT_FALSE(Touchable());
+        EXPECT_LT(Distance(monster->Position(), {edge, 4}), 0.2f);
+    }
+}
+
+TEST_F(AmbushersTest, TheWormShootsOncePerRiseAndKeepsToItsPatch)
+{
+    monster = Spawn("monsters/forest-worm");
+    MoveHero({5, 0});
+    for (size_t rise = 1; rise <= 8; ++rise) {
+        const float before = monster->Position().x;
+        ASSERT_TRUE(Plays("down"));
+        ASSERT_TRUE(Plays("up"));
+        EXPECT_FALSE(Touchable());
+        EXPECT_NE(monster->Position().x, before);
+        EXPECT_LE(std::abs(monster->Position().x), 2);
+        EXPECT_EQ(monster->Position().y, 0);
+        EXPECT_THAT(wounds, testing::SizeIs(rise));
+    }
+    ASSERT_TRUE(Plays("attack"));
+    ASSERT_TRUE(Plays("idle"));
+    StepSeconds(0.8f);
+    Hit(*monster, 1000);
+    EXPECT_TRUE(StepUntil([&] { return !monster; }, 1)) << "it burrowed instead of dying";
+}
+
+TEST_F(AmbushersTest, TheGobyLobsToBothSidesOnLandingAndThenRests)
+{
+    monster = Spawn("monsters/flame-goby");
+    MoveHero({-5.5f, 0});
+    ASSERT_TRUE(Plays("up"));
+    MoveHero({100, 100});
+    ASSERT_TRUE(Plays("landing"));
+    EXPECT_EQ(Journal::Count("shakeCameraWeakEvent"), 1);
+    const Vec2 start = monster->GetCenterPos();
+    const auto bullets = Bullets();
+    ASSERT_THAT(bullets, testing::SizeIs(2));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(StepUntil([&] { return bullets[0]->Position().y < start.y + 0.45f; }));
+    EXPECT_NEAR(bullets[0]->Position().x, start.x - 2.5f, 0.2f);
+    EXPECT_NEAR(bullets[1]->Position().x, start.x + 2.5f, 0.2f);
+
+    MoveHero(monster->Position().XY() + kRight * 5);
+    EXPECT_FALSE(Plays("ready", 0.9f));
+    EXPECT_TRUE(Plays("ready", 0.5f));
+}
+
+TEST_F(AmbushersTest, TheGobyIsStunnedByAWallInMidHop)
+{
+    Add("{layer: ground, BoxCollider: {size: [1, 8]}}", {-1.6f, 4});
+    Add("{layer: ground, BoxCollider: {size: [1, 8]}}", {1.6f, 4});
+    monster = Spawn("monsters/flame-goby");
+    MoveHero({4, 0});
+    ASSERT_TRUE(Plays("hit", 40));
+    EXPECT_GT(monster->Position().y, 1);
+    EXPECT_EQ(Journal::Count("shakeCameraEvent"), 1);
+    EXPECT_TRUE(Plays("landing", 1));
+}
+
+TEST_F(AmbushersTest, TheGolemFacesAlongItsPathAndStopsToBowlAtTheHero)
+{
+    monster = Spawn("monsters/flame-golem", {-2, 0});
+    for (const int direction : {-1, 1, -1}) {
+        ASSERT_TRUE(StepUntil([&] { return monster->Direction() == direction; }));
+        EXPECT_LT(Distance(monster->Position(), {direction * -2.0f, 0.4f}), 0.1f);
+    }
+    MoveHero({7, 0});
+    ASSERT_TRUE(StepUntil([&] { return bool(level->GetInChildren<KVEnemyPhysicBoulder>()); }));
+    ASSERT_TRUE(StepUntil([&] { return !wounds.empty(); }, 2));
+    EXPECT_NEAR(monster->Position().x, 2, 0.15f);
+}
+
+TEST_F(AmbushersTest, AKilledGolemDiesOnTheGroundOrAfterFallingIntoAPit)
+{
+    monster = Spawn("monsters/flame-golem", {0, 4});
+    Step(5);
+    Hit(*monster, 1000);
+    EXPECT_EQ(Journal::Count("killMonsterEvent"), 0);
+    ASSERT_TRUE(Plays("die", 1));
+    EXPECT_LT(monster->Position().y, 0.35f);
+
+    monster = Spawn("monsters/flame-golem", {50, 4});
+    Hit(*monster, 1000);
+    EXPECT_TRUE(StepUntil([&] { return !monster; }, 4));
+    EXPECT_EQ(Journal::Count("killMonsterEvent"), 2);
+}
+
+TEST_F(AmbushersTest, TheMinesFuseAlwaysKillsItAndItsBlastLightsTheNext)
+{
+    monster = Spawn("{extends: monsters/ground-boom, KVMonsterGroundBoom: {maxHP: 10.5, canBeKnockback: false}}");
+    const auto next = Spawn("monsters/ground-boom", {1.5f, 0});
+    MoveHero({-1.5f, 0});
+    Hit(*monster, 1000);
+    StepSeconds(2.8f);
+    Hit(*monster, 1000);
+    EXPECT_EQ(monster->currentHP(), monster->maxHP);
+    monster->Immunity(0.5f);
+    ASSERT_TRUE(Plays("die", 0.3f));
+    EXPECT_TRUE(wounds.empty());
+
+    ASSERT_TRUE(StepUntil([&] { return !monster; }));
+    ASSERT_THAT(wounds, testing::SizeIs(1));
+    EXPECT_EQ(wounds.front().damage, 30);
+    EXPECT_EQ(next->skeleton->Animation(), "danger");
+    next->Object().Send("OnBounce", Vec2(1, 12));
+    EXPECT_EQ(next->myRigidbody->velocity, Vec2(1, 12));
+}
+
+} // namespace
+} // namespace kivra
