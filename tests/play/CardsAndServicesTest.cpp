@@ -6,6 +6,7 @@
 #include "game/core/model/MainModel.h"
 #include "game/hero/boosts/BuffManager.h"
 #include "game/hero/boosts/ShopItem.h"
+#include "game/hero/pets/Pet.h"
 #include "game/hero/weapons/Weapon.h"
 #include "tests/support/GameTest.h"
 
@@ -99,6 +100,19 @@ TEST_F(CardsAndServicesTest, CardsLastThroughTheWorldAndARestartWithoutStacking)
     EXPECT_THAT(BuffManager::currentBuff, testing::IsEmpty());
     Restart();
     EXPECT_THAT(BuffManager::currentBuff, testing::IsEmpty());
+}
+
+TEST_F(CardsAndServicesTest, APetCardBringsItsPetAlsoAfterARestart)
+{
+    Deal("cards/dragon");
+    ConfigLoader::SetMapLevel(3);
+    Boot();
+    Pick("dragon");
+    EXPECT_TRUE(StepUntil([] { return !!World::Find<PetFlameDragon>(); }));
+
+    Restart();
+    StepSeconds(3);
+    EXPECT_EQ(World::FindAll<Pet>().size(), 1u);
 }
 
 TEST_F(CardsAndServicesTest, AWeaponCardAndASkillCardWorkAfterTheirPickAndAfterARestart)
