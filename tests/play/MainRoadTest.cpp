@@ -14,8 +14,12 @@ protected:
     /// Keeps walking into the monster without striking back.
     static void LoseTo(const Ref<KVObjectInteractive>& monster)
     {
-        for (int moves = 0; moves < 2000 && KVGameModel::hp() > 0; ++moves)
+        for (int moves = 0; moves < 2000 && KVGameModel::hp() > 0; ++moves) {
             Press(monster->Position().x < Hero().Position().x ? Key::Left : Key::Right, 4);
+            // Only a new contact hurts, and the two can end up wedged in a corner.
+            if (moves % 50 == 49)
+                Press(Key::Right, 20);
+        }
     }
 
     void ReachTheGoal()
