@@ -40,6 +40,7 @@ void Particles::Describe(Schema<Particles>& schema)
     schema.Field("spin", &Particles::m_spin);
     schema.Field("gravity", &Particles::m_gravity);
     schema.Field("drag", &Particles::m_drag);
+    schema.Field("startScale", &Particles::m_startScale);
     schema.Field("endScale", &Particles::m_endScale);
     schema.Field("endColor", &Particles::m_endColor);
     schema.Field("fadeFrom", &Particles::m_fadeFrom);
@@ -143,7 +144,7 @@ Rect Particles::Bounds() const
 {
     Rect box = Rect::Around(m_local ? Vec2{} : Position().XY(), {});
     for (const Particle& particle : m_particles)
-        box = box.Union(Rect::Around(particle.position, Vec2{2, 2} * particle.size * std::max(m_endScale, 1.0f)));
+        box = box.Union(Rect::Around(particle.position, Vec2{2, 2} * particle.size * std::max(m_endScale, m_startScale)));
     return m_local ? Object().Pose().Bounds(box) : box;
 }
 
@@ -152,7 +153,7 @@ void Particles::Draw(DrawList& list)
     const Affine space = m_local ? Object().Pose() : Affine{};
     for (const Particle& particle : m_particles) {
         const float life = InverseLerp(0, particle.lifetime, particle.age);
-        const float scale = particle.size * Mix(1.0f, m_endScale, life) / m_picture->Size().x;
+        const float scale = particle.size * Mix(m_startScale, m_endScale, life) / m_picture->Size().x;
         const float angle = m_aligned ? particle.velocity.Angle() : particle.angle;
         list.Draw(*m_picture, space * Affine::From(particle.position, angle, {scale, scale}),
                   {.tint = ColorAt(life), .additive = m_additive});

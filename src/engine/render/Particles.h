@@ -66,6 +66,7 @@ private:
     Vec2 m_spin;
     float m_gravity = 0;
     float m_drag = 0;
+    float m_startScale = 1;
     float m_endScale = 1;
     std::optional<Color> m_endColor;
     float m_fadeFrom = 0.6f;
