@@ -309,7 +309,7 @@ TEST_F(PlatformsTest, AScaleTipsUnderTheHeroAndLevelsAgain)
 
 TEST_F(PlatformsTest, ACloudDropsTheHeroAndFormsAgain)
 {
-    SceneObject& it = With("cloud");
+    SceneObject& it = With("cloud-platform");
     for (int round = 0; round < 2; ++round) {
         Board(it);
         StepSeconds(0.9f);
@@ -323,7 +323,7 @@ TEST_F(PlatformsTest, ACloudDropsTheHeroAndFormsAgain)
 
 TEST_F(PlatformsTest, ACloudDoesNotHandTheHeroBackToThePlatformItCameFrom)
 {
-    LoadLevel("objects: [{extends: objects/keyed-platform, at: [30, 8]}, {extends: objects/cloud, at: [32.9, 8]}]");
+    LoadLevel("objects: [{extends: objects/keyed-platform, at: [30, 8]}, {extends: objects/cloud-platform, at: [32.9, 8]}]");
     Board(Named("keyed-platform"));
     Steer(InputController::rightAction, 50);
     StepSeconds(1);
