@@ -144,7 +144,8 @@ Rect Particles::Bounds() const
 {
     Rect box = Rect::Around(m_local ? Vec2{} : Position().XY(), {});
     for (const Particle& particle : m_particles)
-        box = box.Union(Rect::Around(particle.position, Vec2{2, 2} * particle.size * std::max(m_endScale, m_startScale)));
+        box =
+            box.Union(Rect::Around(particle.position, Vec2{2, 2} * particle.size * std::max(m_endScale, m_startScale)));
     return m_local ? Object().Pose().Bounds(box) : box;
 }
 

@@ -259,7 +259,8 @@ TEST_F(PlatformsTest, ACartIsSteeredBetweenItsStopsOnlyFromInside)
 {
     const SceneObject& tub = *With("cart", "vars: {width: 10}", {30, kFloor}).Find("tub");
     Board(tub, 0.6f);
-    for (const auto& [action, stop] : {std::pair{&InputController::rightAction, 38.85f}, {&InputController::leftAction, 31.15f}}) {
+    for (const auto& [action, stop] :
+         {std::pair{&InputController::rightAction, 38.85f}, {&InputController::leftAction, 31.15f}}) {
         Steer(*action, 90);
         EXPECT_NEAR(tub.Position().x, stop, 0.001f);
         EXPECT_NEAR(Hero().Position().x, stop, 0.6f);
@@ -323,7 +324,8 @@ TEST_F(PlatformsTest, ACloudDropsTheHeroAndFormsAgain)
 
 TEST_F(PlatformsTest, ACloudDoesNotHandTheHeroBackToThePlatformItCameFrom)
 {
-    LoadLevel("objects: [{extends: objects/keyed-platform, at: [30, 8]}, {extends: objects/cloud-platform, at: [32.9, 8]}]");
+    LoadLevel(
+        "objects: [{extends: objects/keyed-platform, at: [30, 8]}, {extends: objects/cloud-platform, at: [32.9, 8]}]");
     Board(Named("keyed-platform"));
     Steer(InputController::rightAction, 50);
     StepSeconds(1);

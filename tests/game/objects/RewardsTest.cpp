@@ -189,8 +189,9 @@ TEST_F(RewardsTest, AJarReleasesOnlyTheFigureItWasGiven)
 TEST_F(RewardsTest, ABubbleFleesOncePerApproachAndNeverLeavesItsCameraOn)
 {
     for (const float seconds : {2.0f, 0.5f}) {
-        const auto bubble = Add(
-            "fleeing-reward", fmt::format("vars: {{path: [[19, 3], [26, 3]]}}, ObjectAdsPath: {{m_moveTime: {}}}", seconds));
+        const auto bubble =
+            Add("fleeing-reward",
+                fmt::format("vars: {{path: [[19, 3], [26, 3]]}}, ObjectAdsPath: {{m_moveTime: {}}}", seconds));
         const SceneObject& camera = *bubble->Find("camera");
         for (const float x : {19.0f, 26.0f, 26.0f}) {
             const bool flies = bubble->Position().x != x;
@@ -222,8 +223,11 @@ TEST_F(RewardsTest, TheBallSparesTheHeroFlattensAMonsterAndGoes)
 TEST_F(RewardsTest, TheGoldenCircleTakesOnlyEnemiesThatAgreeAsItReachesThem)
 {
     const auto enemy = [&](std::string_view kind) {
-        return Load(fmt::format("{{layer: monster, at: [19, 3], CircleCollider: {{}}, Skeleton: {{rig: rigs/bone-pig}}, "
-                                "{}: {{center: ., skeleton: .}}}}", kind), Level());
+        return Load(
+            fmt::format("{{layer: monster, at: [19, 3], CircleCollider: {{}}, Skeleton: {{rig: rigs/bone-pig}}, "
+                        "{}: {{center: ., skeleton: .}}}}",
+                        kind),
+            Level());
     };
     const auto willing = enemy("GildableEnemy");
     const auto stubborn = enemy("ObjectBase");

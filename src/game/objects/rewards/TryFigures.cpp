@@ -51,7 +51,7 @@ void ObjectAdsSkinKivra::OnWatched()
     GameController::ResumePlayer();
 }
 
-void ObjectAdsSkinKivra::CollectReward()
+void ObjectAdsSkinKivra::TrySkin()
 {
     MainController::TrySkin(std::to_string(m_skinID));
     Object().Destroy();
@@ -97,7 +97,7 @@ void ObjectAdsWeaponKivra::OnWatched()
         TrackingManager::WatchAdsJarsWeaponBamboo();
 }
 
-void ObjectAdsWeaponKivra::CollectReward()
+void ObjectAdsWeaponKivra::TryWeapon()
 {
     MainModel::tryWeaponFromBag = false;
     MainController::TryWeapon(m_weapon);
@@ -149,7 +149,7 @@ void ObjectAdsComboKivra::OnWatched()
     TrackingManager::TryComboAdsInGame(std::to_string(m_skinID), EnumName(m_weapon));
 }
 
-void ObjectAdsComboKivra::CollectReward()
+void ObjectAdsComboKivra::TryCombo()
 {
     const std::string skin = std::to_string(m_skinID);
     MainController::TrySkin(skin);

@@ -37,7 +37,8 @@ public:
 private:
     std::string Placement() const override { return "ingame_try_skin"; }
     void OnWatched() override;
-    void CollectReward() override;
+    void CollectReward() override { TrySkin(); }
+    void TrySkin();
 
     int m_skinID = 1;
 };
@@ -72,7 +73,8 @@ private:
     void OnCreate() override { ObjectRewardAdType::Gate(Object()); }
     std::string Placement() const override { return placement; }
     void OnWatched() override;
-    void CollectReward() override;
+    void CollectReward() override { TryWeapon(); }
+    void TryWeapon();
 
     std::string placement = kOpenPlacement;
 };
@@ -89,7 +91,8 @@ private:
     void OnStart() override;
     std::string Placement() const override { return "ingame_try_combo"; }
     void OnWatched() override;
-    void CollectReward() override;
+    void CollectReward() override { TryCombo(); }
+    void TryCombo();
     Routine IShowcase();
 
     int m_skinID = 1;
