@@ -14,9 +14,15 @@ constexpr float kMargin = 12;
 constexpr float kSkin = 0.02f;
 
 /// Springs and teleports count as deadly: they would throw the hero off any plan.
-constexpr std::string_view kDeadlyClasses[] = {"KVObjectLava", "ObjectLava", "ObjectWater", "ObjectTeleport"};
-constexpr std::string_view kHurtfulClasses[] = {"KVObjectDealDamage", "KVObjectDealDamageOverTime"};
-constexpr std::string_view kPlatformClasses[] = {"MovingPlatform", "KVMovingPlatform"};
+constexpr std::string_view kDeadlyClasses[] = {"KVObjectLava", "ObjectWater", "KVObjectSprings", "ObjectTeleportMask"};
+/// Only what stays in its place: saws, maces and beams are a matter of timing.
+constexpr std::string_view kHurtfulClasses[] = {"KVObjectDealDamage", "KVObjectFlaxChild"};
+constexpr std::string_view kPlatformClasses[] = {
+    "MovingPlatform",         "MovingPlatformByKey", "KVMovingPlatform",          "ObjectIslandInfinityChild",
+    "ObjectIslandScaleFloor", "ObjectCar",           "ObjectPlatformScaleUpDown", "ObjectHiddenJump"};
+/// It travels only when told to, and is plain ground otherwise.
+constexpr std::string_view kSlabClasses[] = {"ObjectMoveableGround"};
+constexpr std::string_view kThornClasses[] = {"ObjectThornChild"};
 
 int Raster(float coordinate)
 {
@@ -30,6 +36,13 @@ bool HasAny(const SceneObject& object, std::span<const std::string_view> classes
             return true;
     }
     return false;
+}
+
+/// Not a monster's body, which is fought instead.
+bool IsHazard(const SceneObject& object)
+{
+    return HasAny(object, kThornClasses) ||
+           (HasAny(object, kHurtfulClasses) && !object.GetInParents<KVObjectInteractive>());
 }
 
 bool IsTerrain(const Collider& collider)
@@ -61,7 +74,7 @@ bool Terrain::IsPlatform(const Collider& surface)
 {
     for (Ref<SceneObject> object = surface.Object(); object; object = object->Parent()) {
         if (HasAny(*object, kPlatformClasses))
-            return true;
+            return !HasAny(*object, kSlabClasses);
     }
     return false;
 }
@@ -82,8 +95,7 @@ Terrain::Terrain(const SceneObject& level, const std::set<WeakRef>& moving)
         Rect bounds = collider->Bounds();
         if (HasAny(collider->Object(), kDeadlyClasses)) {
             Paint(Deadly, bounds);
-        } else if (HasAny(collider->Object(), kHurtfulClasses) &&
-                   !collider->Object().GetInParents<KVObjectInteractive>()) {
+        } else if (IsHazard(collider->Object())) {
             Paint(Hurtful, bounds);
         } else if (!IsTerrain(*collider) || IsBreakable(*collider)) {
             continue;
