@@ -53,8 +53,10 @@ private:
         if (change.kind != Change::Kind::KeyDown && change.kind != Change::Kind::KeyUp)
             return ApplyToFinger(change);
         const bool down = change.kind == Change::Kind::KeyDown;
-        if (down && keysSuspended)
+        if (down && keysSuspended) {
+            held[change.id] = heldBefore[change.id] = true;
             return true;
+        }
         if (held[change.id] != heldBefore[change.id])
             return held[change.id] == down;
         held[change.id] = down;

@@ -50,7 +50,7 @@ public:
     /// Where the mouse was last seen, in screen pixels from the bottom left.
     static Vec2 Pointer();
 
-    /// While suspended, presses of keys are dropped; releases still count.
+    /// While suspended, a key that goes down is held but never pressed; releases still count.
     static void SuspendKeys(bool suspended);
 
     /// "Right", "Space", "S"...

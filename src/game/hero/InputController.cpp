@@ -127,9 +127,10 @@ void InputController::OnFrame()
 
 void InputController::ReadDirectionsAndJump()
 {
-    if (Input::WasPressed(Key::Left))
+    // Held rather than pressed: an arrow may have gone down before control began or came back.
+    if (Input::IsHeld(Key::Left) && !m_leftEnter)
         OnLeftPointerEnter();
-    if (Input::WasPressed(Key::Right))
+    if (Input::IsHeld(Key::Right) && !m_rightEnter)
         OnRightPointerEnter();
     if (Input::WasReleased(Key::Left))
         OnLeftPointerExit();
@@ -145,7 +146,7 @@ void InputController::ReadDirectionsAndJump()
         m_jumpEnter = false;
         jumpAction.Raise();
     }
-    if (!m_leftEnter && !m_rightEnter && !Input::IsHeld(Key::Left) && !Input::IsHeld(Key::Right))
+    if (!m_leftEnter && !m_rightEnter)
         releaseMove.Raise();
 }
 

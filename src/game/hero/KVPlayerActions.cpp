@@ -13,20 +13,20 @@ constexpr float kThirdAttackWindow = 1;
 constexpr float kBlinkingImmunity = 1;
 constexpr float kQuietImmunity = 0.2f;
 
-bool IsDead()
-{
-    return KVGameModel::hp() <= 0;
-}
-
 } // namespace
 
 using enum KVPlayerState;
+
+bool KVPlayerController::m_isDead()
+{
+    return KVGameModel::hp() <= 0;
+}
 
 void KVPlayerController::BuildStateMachine()
 {
     using Self = KVPlayerController;
     const auto declare = [this](KVPlayerState id, std::initializer_list<KVPlayerState> targets) -> auto& {
-        auto& state = m_stats->fsm.Add(id);
+        auto& state = m_fsm().Add(id);
         for (const KVPlayerState target : targets)
             GameUtils::SetTransition(state, target);
         return state;
@@ -41,20 +41,20 @@ void KVPlayerController::BuildStateMachine()
     declare(Propel, {Other, Hurt, Lock}).OnEnter(Guard(&Self::EnterPropel)).OnExit(Guard(&Self::ExitPropel));
     declare(Rolling, {Other, Hurt, Lock}).OnEnter(Guard(&Self::EnterRolling)).OnExit(Guard(&Self::ExitRolling));
     declare(Kick, {Other, Hurt, Lock}).OnEnter(Guard(&Self::EnterKick)).OnExit(Guard(&Self::ExitKick));
-    m_stats->fsm.Start(Other);
+    m_fsm().Start(Other);
 }
 
 void KVPlayerController::OnFight()
 {
     const Ref<Weapon> weapon = m_stats->weapon;
-    if (In(Lock) || In(Rolling) || In(Propel) || !weapon)
+    if (m_stop() || m_rolling() || m_propel() || !weapon)
         return;
     m_activeFightInput = true;
-    if (!In(Fight)) {
+    if (!m_fighting()) {
         if (m_canRepeatFight)
             m_stats->Request(Fight);
     } else if (m_canRepeatFight) {
-        m_stats->fsm.Reenter();
+        m_fsm().Reenter();
     } else if (!weapon->hasCombo() || weapon->comboIndex() != std::ssize(weapon->weaponCombos) - 1) {
         m_bonusFight = true;
     }
@@ -63,7 +63,7 @@ void KVPlayerController::OnFight()
 void KVPlayerController::OnFightExit()
 {
     m_activeFightInput = false;
-    if (const Ref<Weapon> weapon = m_stats->weapon; !In(Lock) && weapon && weapon->hasStrain && weapon->straining())
+    if (const Ref<Weapon> weapon = m_stats->weapon; !m_stop() && weapon && weapon->hasStrain && weapon->straining())
         weapon->Fight();
 }
 
@@ -105,19 +105,19 @@ void KVPlayerController::ExitFight()
 
 void KVPlayerController::OnWeaponHit()
 {
-    if (In(Fight))
+    if (m_fighting())
         m_lockChangeFaceDirection = true;
 }
 
 void KVPlayerController::OnWeaponRepeat()
 {
     m_canRepeatFight = true;
-    if (!In(Fight))
+    if (!m_fighting())
         return;
     m_lockChangeFaceDirection = false;
     UpdateFaceDirection();
-    if (m_bonusFight && !IsDead())
-        m_stats->fsm.Reenter();
+    if (m_bonusFight && !m_isDead())
+        m_fsm().Reenter();
 }
 
 void KVPlayerController::CancelStrain()
@@ -135,11 +135,11 @@ void KVPlayerController::DropCombo()
 
 void KVPlayerController::OnHurt(const DamageDealerInfo& damage)
 {
-    if (In(Lock))
+    if (m_stop())
         return;
     const bool flinches = !is3rdAttack || KVGameModel::shield;
     // Hurt does not lead to itself, yet water and lava kill through the immunity of a hurt.
-    if (IsDead() && (!flinches || In(Hurt)))
+    if (m_isDead() && (!flinches || m_hurting()))
         return OnDead();
 
     m_hitCache = damage;
@@ -155,7 +155,7 @@ void KVPlayerController::EnterHurt()
     KVGameModel::isHurting = true;
     CancelStrain();
     DropCombo();
-    if (IsDead())
+    if (m_isDead())
         OnDead();
     else
         m_stats->Hurt();
@@ -194,7 +194,7 @@ void KVPlayerController::EnterLock()
 
 void KVPlayerController::OnImmunity(bool active, bool fromHit, bool blink)
 {
-    if (In(Lock))
+    if (m_stop())
         return;
     m_timerImmunity.Stop();
     if (active)
@@ -205,9 +205,9 @@ Routine KVPlayerController::IImmunity(bool fromHit, bool blink)
 {
     if (!is3rdAttack) {
         // The immunity of a hit is announced before its hurt begins, and lasts through it.
-        for (; In(Hurt) || (fromHit && !In(Lock)); co_await NextFrame())
-            fromHit = fromHit && !In(Hurt);
-        if (In(Lock))
+        for (; m_hurting() || (fromHit && !m_stop()); co_await NextFrame())
+            fromHit = fromHit && !m_hurting();
+        if (m_stop())
             co_return;
         if (blink)
             m_stats->SetBlink(true);

@@ -20,8 +20,6 @@ constexpr float kKnockbackRise = 0.5f;
 
 } // namespace
 
-using enum KVPlayerState;
-
 REGISTER_COMPONENT(KVPlayerController);
 
 void KVPlayerController::Describe(Schema<KVPlayerController>& schema)
@@ -125,7 +123,7 @@ void KVPlayerController::OnDestroy()
 
 void KVPlayerController::OnFixedStep()
 {
-    if (!m_ignoreVelocity && !In(Lock) && WeaponAllowsMoving())
+    if (!m_ignoreVelocity && !m_stop() && WeaponAllowsMoving())
         DriveVelocity();
 
     const bool wasOnWall = m_stats->isWall();
@@ -138,7 +136,7 @@ void KVPlayerController::OnFixedStep()
         UpdateMove(true);
     if (m_stats->isGround())
         GameController::UpdateTargetYCamera(Position().y);
-    if (In(Rolling))
+    if (m_rolling())
         m_playerView->PlayRollingGroundSound(m_stats->isGround());
 }
 
@@ -159,7 +157,8 @@ void KVPlayerController::DriveVelocity()
 
 bool KVPlayerController::ProbeWall() const
 {
-    if (!m_activeWall || m_physicBody->velocity.y > 0 || m_stats->isGround() || In(Fight) || In(Hurt) || In(Dash))
+    if (!m_activeWall || m_physicBody->velocity.y > 0 || m_stats->isGround() || m_fighting() || m_hurting() ||
+        m_dashing())
         return false;
     if (!Steering() && !m_stats->isWall())
         return false;
@@ -188,13 +187,14 @@ void KVPlayerController::NoteSupport(bool wasOnWall)
 
 void KVPlayerController::OnMove(MoveDirection direction)
 {
-    if (In(Rolling)) {
+    if (m_rolling()) {
         if (m_faceDirection() != SideOf(direction))
             continueRolling = false;
         return;
     }
     m_moveInput = direction;
-    if (In(Lock) || In(Dash) || In(Propel) || m_ignoreVelocity || m_moveDirection == direction || !WeaponAllowsMoving())
+    if (m_stop() || m_dashing() || m_propel() || m_ignoreVelocity || m_moveDirection == direction ||
+        !WeaponAllowsMoving())
         return;
     // A running hero turns only when the turn animation ends.
     const bool isFlip = !m_stats->isMove || m_moveDirection == MoveDirection::None;
@@ -206,7 +206,7 @@ void KVPlayerController::OnMove(MoveDirection direction)
 void KVPlayerController::OnMoveStop()
 {
     m_moveInput = MoveDirection::None;
-    if (In(Lock) || In(Dash) || m_moveDirection == MoveDirection::None)
+    if (m_stop() || m_dashing() || m_moveDirection == MoveDirection::None)
         return;
     m_moveDirection = MoveDirection::None;
     Halt();
@@ -228,7 +228,7 @@ void KVPlayerController::RestoreMovement()
 
 void KVPlayerController::UpdateMove(bool isFlip)
 {
-    if (In(Hurt))
+    if (m_hurting())
         return;
     m_baseVelocX = m_moveSpeed * SideOf(m_moveDirection);
     m_stats->SetSpeedX(std::abs(SideOf(m_moveDirection)));
@@ -251,7 +251,7 @@ void KVPlayerController::Face(float side)
 
 void KVPlayerController::OnFlip()
 {
-    if (!In(Dash) && !In(Hurt))
+    if (!m_dashing() && !m_hurting())
         UpdateFaceDirection();
 }
 

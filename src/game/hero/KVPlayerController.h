@@ -26,7 +26,15 @@ private:
     void OnFixedStep() override;
     void OnDestroy() override;
 
-    bool In(KVPlayerState state) const { return m_stats->fsm.Is(state); }
+    Fsm<KVPlayerState>& m_fsm() const { return m_stats->fsm; }
+    bool m_stop() const { return m_fsm().Is(KVPlayerState::Lock); }
+    bool m_hurting() const { return m_fsm().Is(KVPlayerState::Hurt); }
+    bool m_dashing() const { return m_fsm().Is(KVPlayerState::Dash); }
+    bool m_fighting() const { return m_fsm().Is(KVPlayerState::Fight); }
+    bool m_propel() const { return m_fsm().Is(KVPlayerState::Propel); }
+    bool m_kick() const { return m_fsm().Is(KVPlayerState::Kick); }
+    bool m_rolling() const { return m_fsm().Is(KVPlayerState::Rolling); }
+    static bool m_isDead();
     bool Steering() const { return m_moveInput != MoveDirection::None; }
     float m_faceDirection() const { return Sign(Object().LocalScale().x); }
     static float SideOf(MoveDirection direction) { return static_cast<float>(direction); }

@@ -14,11 +14,11 @@ using enum KVPlayerState;
 
 void KVPlayerController::OnJump()
 {
-    if (In(Hurt) || In(Propel))
+    if (m_hurting() || m_propel())
         return;
     const Vec2 velocity = m_physicBody->velocity;
     CancelBounceIfNeeded();
-    if (In(Lock) || m_ignoreVelocity)
+    if (m_stop() || m_ignoreVelocity)
         return;
 
     const bool falling = velocity.y < kFallingSpeed;
@@ -55,7 +55,7 @@ void KVPlayerController::OnJump()
 void KVPlayerController::InterruptForJump()
 {
     m_stats->End(Dash);
-    if (In(Fight) && m_stats->weapon && m_stats->weapon->straining()) {
+    if (m_fighting() && m_stats->weapon && m_stats->weapon->straining()) {
         CancelStrain();
         m_stats->End(Fight);
     }
@@ -70,7 +70,7 @@ Routine KVPlayerController::IClimb()
 
     bool left = false;
     bool rose = false;
-    while (!m_stats->isGround() && !In(Fight) && !In(Dash) && !In(Hurt) && m_moveInput == held) {
+    while (!m_stats->isGround() && !m_fighting() && !m_dashing() && !m_hurting() && m_moveInput == held) {
         const float rise = m_physicBody->velocity.y;
         left = left || !m_stats->isWall();
         rose = rose || rise > 0;
@@ -109,7 +109,7 @@ void KVPlayerController::ExitDash()
 Routine KVPlayerController::IDash()
 {
     m_canDash = false;
-    co_await IGlide(m_dashSpeed, m_dashTimeDuration, [this] { return In(Dash); });
+    co_await IGlide(m_dashSpeed, m_dashTimeDuration, [this] { return m_dashing(); });
     m_airJumpCounter = 1;
     m_stats->End(Dash);
 }
@@ -131,8 +131,8 @@ void KVPlayerController::RenewDash()
     m_canDash = true;
     m_airDashCounter = 1;
     m_timerDash.Stop();
-    if (In(Dash))
-        m_stats->fsm.Reenter();
+    if (m_dashing())
+        m_fsm().Reenter();
 }
 
 void KVPlayerController::OnBounce(Vec2 velocity)
@@ -150,7 +150,7 @@ Routine KVPlayerController::IBounce()
     co_await FixedStep();
     // The animator picks the gravity by this speed, and would go on seeing the fall onto the spring.
     m_stats->SetSpeedY(m_physicBody->velocity.y);
-    while (!Steering() && !In(Lock) && !In(Hurt) && !In(Dash) && !In(Fight) && !m_stats->isGround()) {
+    while (!Steering() && !m_stop() && !m_hurting() && !m_dashing() && !m_fighting() && !m_stats->isGround()) {
         co_await NextFrame();
         m_stats->SetSpeedY(m_physicBody->velocity.y);
     }

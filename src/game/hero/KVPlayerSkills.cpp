@@ -48,7 +48,7 @@ bool KVPlayerController::ReboundFromWall(const Collider& area)
 void KVPlayerController::OnTriggerObject()
 {
     hitObjectByTrigger = true;
-    if (In(Rolling))
+    if (m_rolling())
         RollingHit();
 }
 
@@ -82,7 +82,7 @@ void KVPlayerController::ExitPropel()
 
 Routine KVPlayerController::IPropel()
 {
-    co_await IGlide(m_propelSpeed, m_propelTimeDuration, [this] { return In(Propel) && !hitObjectByTrigger; });
+    co_await IGlide(m_propelSpeed, m_propelTimeDuration, [this] { return m_propel() && !hitObjectByTrigger; });
     if (hitObjectByCollider || hitObjectByTrigger)
         Explode();
     m_stats->End(Propel);
@@ -133,7 +133,7 @@ Routine KVPlayerController::IRolling()
 {
     m_baseVelocX = m_faceDirection() * m_rollingSpeed;
     continueRolling = true;
-    while (In(Rolling) && continueRolling)
+    while (m_rolling() && continueRolling)
         co_await FixedStep();
     m_stats->End(Rolling);
 }
@@ -170,7 +170,7 @@ void KVPlayerController::ExitKick()
 
 Routine KVPlayerController::IKick()
 {
-    co_await IGlide(m_kickSpeed, m_kickTimeDuration, [this] { return In(Kick); });
+    co_await IGlide(m_kickSpeed, m_kickTimeDuration, [this] { return m_kick(); });
     m_stats->End(Kick);
 }
 

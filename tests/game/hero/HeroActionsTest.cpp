@@ -52,6 +52,7 @@ TEST_F(HeroActionsTest, AHitThrowsTheHeroBackAndProtectsItUntilTheBlinkingEnds)
     EXPECT_EQ(State(), Hurt);
     EXPECT_LT(Velocity().x, -5);
     ASSERT_TRUE(Becomes(Other));
+    EXPECT_LT(At().x, 9.1) << "it does not run back while it is hurt";
     Release(Key::Right);
     StepSeconds(0.8f);
     EXPECT_EQ(Velocity().x, 0) << "a key released as the hurt ends";

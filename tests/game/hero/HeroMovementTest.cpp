@@ -30,6 +30,31 @@ TEST_F(HeroMovementTest, RunsAtOnceAndTurnsAfterTheTurnAnimation)
     EXPECT_EQ(Facing(), 1) << "standing, it turns at once";
 }
 
+TEST_F(HeroMovementTest, AnArrowAlreadyHeldCountsWhenControlComesBack)
+{
+    const std::pair<Callback, Callback> breaks[] = {
+        {[] { GameController::StopPlayer(false); }, GameController::ResumePlayer},
+        {[] { GameController::ActiveInput(false); }, [] { GameController::ActiveInput(true); }},
+        {[] { Input::SuspendKeys(true); }, [] { Input::SuspendKeys(false); }},
+    };
+    for (const auto& [take, giveBack] : breaks) {
+        for (const auto& [key, speed] : {std::pair(Key::Left, -9), std::pair(Key::Right, 9)}) {
+            take();
+            Hold(key);
+            Hold(Key::Space);
+            Step(5);
+            giveBack();
+            Step(3);
+            EXPECT_NEAR(Velocity().x, speed, 1);
+            EXPECT_TRUE(Stats().isGround()) << "a held jump key is no jump";
+            Release(key);
+            Release(Key::Space);
+            Step(3);
+            EXPECT_EQ(Velocity().x, 0);
+        }
+    }
+}
+
 // docs/levels.md promises these to level designers.
 TEST_F(HeroMovementTest, JumpsReachAsFarAsLevelsExpect)
 {

@@ -71,9 +71,10 @@ TEST_F(AdsTest, AVideoHoldsTheGameAndPaysOnceAtItsEnd)
     Step(3);
     const float held = Clock::Time();
     Hold(Key::Space);
+    Step();
+    EXPECT_FALSE(Input::WasPressed(Key::Space));
     StepSeconds(1);
     EXPECT_EQ(Clock::Time(), held);
-    EXPECT_FALSE(Input::IsHeld(Key::Space));
     EXPECT_EQ(done, 0);
 
     WatchCard();

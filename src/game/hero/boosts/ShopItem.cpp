@@ -98,8 +98,7 @@ void ShopItem::OnClick()
     GetItem();
     GameController::DisplayIconInGameScene(type, icon->Position(), false, iconAnimation);
     GameController::SetItemCantClick();
-    if (showEffect)
-        PlaySelectEffect();
+    PlaySelectEffect();
     Tracking();
 }
 
@@ -110,6 +109,12 @@ void ShopItem::OnCantClick()
 }
 
 void ShopItem::PlaySelectEffect()
+{
+    if (showEffect)
+        ISelectEffect();
+}
+
+void ShopItem::ISelectEffect()
 {
     SoundManager::PlaySound(selectSound);
     Tween::Fade(canvasGroup, 0, kSelectFadeTime);

@@ -80,6 +80,7 @@ private:
     void OnStart() override;
     Routine INewAppearEffect();
     void PlaySelectEffect();
+    void ISelectEffect();
     void Tracking() const;
 
     bool m_dealOver = false;

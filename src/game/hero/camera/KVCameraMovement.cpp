@@ -60,13 +60,13 @@ void KVCameraMovement::OnCreate()
     Listen(GameController::shakeCameraLoopEvent, &KVCameraMovement::OnShakeLoop);
     Listen(GameController::vibrateCustomEvent, &KVCameraMovement::OnVibrateCustom);
     Listen(GameController::updateTargetYCameraEvent, &KVCameraMovement::OnUpdateTargetY);
-    Listen(GameController::loadSavePointEvent, Impulses::Clear);
+    Listen(GameController::loadSavePointEvent, &KVCameraMovement::OnLoadSavePoint);
     Listen(GameController::vibrateCameraEvent, &KVCameraMovement::OnVibrate);
     Listen(GameController::vibrateCameraYEvent, &KVCameraMovement::OnVibrateY);
     Listen(GameController::updateWeatherEvent, &KVCameraMovement::OnUpdateWeather);
     Listen(GameController::updateBlendTimeEvent, &KVCameraMovement::OnUpdateBlendTime);
     Listen(GameController::changeBackgroundEvent, &KVCameraMovement::OnChangeBackground);
-    Listen(GameController::maskTeleClosedEvent, &KVCameraMovement::UpdateBorder);
+    Listen(GameController::maskTeleClosedEvent, &KVCameraMovement::OnMaskTeleClosed);
     Listen(GameController::changeCameraOffsetEvent, &KVCameraMovement::OnChangeOffSet);
 }
 

@@ -29,11 +29,13 @@ private:
     void OnUpdateTargetY(float y) { m_targetY = y; }
     void OnUpdateTarget(Vec3 targetPos);
     void DelayRevive();
+    void OnLoadSavePoint() { Impulses::Clear(); }
 
     void OnVirtualCameraActive(Ref<VirtualCamera> to, Ref<VirtualCamera> from);
     void OnUpdateBlendTime(float time) { m_brain->blendTime = time; }
     void OnZoom(float ratio, float time);
     void OnChangeOffSet(Ref<ObjectChangeCameraOffset> zone, bool entered);
+    void OnMaskTeleClosed(Vec3 destination) { UpdateBorder(destination); }
     void UpdateBorder(Vec3 destination);
     Routine IDelayActiveConfiner(Ref<Collider> border);
 

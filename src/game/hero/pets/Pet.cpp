@@ -55,9 +55,9 @@ float Pet::timeAttackTotal() const
 
 void Pet::OnCreate()
 {
-    Listen(InputController::leftAction, [this] { direction = -1; });
-    Listen(InputController::rightAction, [this] { direction = 1; });
-    Listen(GameController::bossAppearEvent, &Pet::IWait);
+    Listen(InputController::leftAction, &Pet::OnLeftAction);
+    Listen(InputController::rightAction, &Pet::OnRightAction);
+    Listen(GameController::bossAppearEvent, &Pet::OnWait);
     Listen(KVGameController::updatePlayerHpEvent, &Pet::OnUpdateHp);
     Listen(GameController::loadSavePointEvent, [this](std::optional<Vec2>) { canAttack = true; });
 }

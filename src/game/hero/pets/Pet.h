@@ -49,6 +49,9 @@ protected:
     bool canAttack = true;
 
 private:
+    void OnLeftAction() { direction = -1; }
+    void OnRightAction() { direction = 1; }
+    void OnWait() { Run(IWait()); }
     void OnUpdateHp(int last, int current);
     Routine IWait();
     void OnAnimEvent(const TrackEntry& entry, const std::string& name);

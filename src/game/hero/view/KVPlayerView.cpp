@@ -106,7 +106,7 @@ void KVPlayerView::OnCreate()
     Listen(GameController::changeSkinEvent, &KVPlayerView::OnChangeSkin);
     Listen(GameController::activeMagnetEvent, &KVPlayerView::OnActiveMagnet);
     Listen(GameController::buffHeartEvent, &KVPlayerView::OnBuffHeart);
-    Listen(GameController::loadSavePointEvent, &KVPlayerView::IRevive);
+    Listen(GameController::loadSavePointEvent, &KVPlayerView::OnRevive);
     Listen(MainController::equipWeaponEvent, &KVPlayerView::OnEquipWeapon);
     Listen(KVGameController::displayHealthTextEvent, &KVPlayerView::OnDisplayHealth);
     Listen(GameController::activeMagnetInTimesEvent, &KVPlayerView::OnActiveMagnetInTimes);
@@ -329,7 +329,7 @@ Routine KVPlayerView::IDashSlowMotion()
         co_return;
     m_timeScale.Set(kDashSlowMotion);
     co_await RealSeconds(m_slowMotionDashTime);
-    m_timeScale.Set(1);
+    m_timeScale.Release();
 }
 
 Routine KVPlayerView::IFXJump(std::string animation)
@@ -376,6 +376,9 @@ void KVPlayerView::OnEquipWeapon(const std::string& skin)
     const Ref<Weapon> old = m_currentWeapon();
     if (!std::exchange(firstEquipWp, false) && old && weapon->baseHp > old->baseHp)
         EffectIncreaseHealth(weapon->baseHp - old->baseHp);
+    // A charge loops until its own weapon releases it.
+    if (old && old->straining())
+        m_stats->End(KVPlayerState::Fight);
     m_stats->UpdateWeapon(weapon->Object());
     Listen(weapon->strainEvent, &KVPlayerView::OnStrain);
     Listen(weapon->fightEvent, &KVPlayerView::OnFight);

@@ -98,6 +98,7 @@ private:
     Routine OnAddHeartFromShop(int value);
     void OnCriticalEffect() { isCritical = true; }
     void OnBuffHeart(Vec2 savePoint);
+    void OnRevive() { Run(IRevive()); }
     Routine IRevive();
     void OnCreatePet(PetType petType);
     void OnRemovePet(PetType petType);

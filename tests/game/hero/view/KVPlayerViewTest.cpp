@@ -50,6 +50,18 @@ TEST_F(KVPlayerViewTest, AHeroDestroyedInAFreezeGivesTheTimeBack)
     EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
+TEST_F(KVPlayerViewTest, TheEndOfADashSlowMotionLeavesAPauseInPlace)
+{
+    for (const bool paused : {false, true}) {
+        Named("hero").Send("OnDashContinue");
+        EXPECT_FLOAT_EQ(Clock::TimeScale(), 0.2f);
+        if (paused)
+            Clock::SetTimeScale(0);
+        Step(40);
+        EXPECT_EQ(Clock::TimeScale(), paused ? 0 : 1);
+    }
+}
+
 TEST_F(KVPlayerViewTest, ALateEndOfASwingOrAHurtLeavesAFinishedHeroLocked)
 {
     PutAt({10, 30});

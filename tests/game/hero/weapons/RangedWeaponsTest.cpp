@@ -90,6 +90,20 @@ TEST_F(RangedTest, WindsPassThroughAndComeOnEverySwingOrTheLast)
     EXPECT_FALSE(World::Find<Wind>());
 }
 
+TEST_F(RangedTest, AWeaponTakenAwayInMidChargeFreesTheHero)
+{
+    const Weapon& axe = Equip(WeaponName::BattleAxe);
+    Hold(Key::S);
+    Step(10);
+    ASSERT_TRUE(axe.straining());
+    Equip(WeaponName::Bamboo);
+    Release(Key::S);
+    Hold(Key::Right);
+    Step(5);
+    EXPECT_GT(Velocity().x, 8);
+    EXPECT_EQ(Animation(), "run");
+}
+
 TEST_F(RangedTest, OnlyAFullChargeOnTheGroundLaysTheAxesTrail)
 {
     Equip(WeaponName::BattleAxe);
