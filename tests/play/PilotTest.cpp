@@ -10,15 +10,6 @@ namespace {
 
 constexpr float kLongestLevel = 480;
 
-std::string_view RouteOf(std::string_view levelPath)
-{
-    for (const Routes* routes : {&kSpringRoutes, &kUndergroundRoutes, &kLavaRoutes}) {
-        if (const auto route = routes->find(levelPath); route != routes->end())
-            return route->second;
-    }
-    return {};
-}
-
 } // namespace
 
 testing::AssertionResult PilotTest::FlyLevel()

@@ -11,4 +11,13 @@ extern const Routes kSpringRoutes;
 extern const Routes kUndergroundRoutes;
 extern const Routes kLavaRoutes;
 
+inline std::string_view RouteOf(std::string_view levelPath)
+{
+    for (const Routes* routes : {&kSpringRoutes, &kUndergroundRoutes, &kLavaRoutes}) {
+        if (const auto route = routes->find(levelPath); route != routes->end())
+            return route->second;
+    }
+    return {};
+}
+
 } // namespace kivra
