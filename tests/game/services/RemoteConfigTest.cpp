@@ -54,6 +54,14 @@ TEST_F(RemoteConfigTest, ReadsEveryKindOfValueAndCachesMost)
     EXPECT_FALSE(Preferences::HasKey("USE_BAMBOO"));
 }
 
+TEST_F(RemoteConfigTest, ATestLevelThatWouldCorruptTheSaveIsIgnored)
+{
+    Start(R"({"LEVEL_TEST_LIST": "LEVEL_TEST_a,LEVEL_TEST_b,LEVEL_TEST_c",
+        "LEVEL_TEST_a": "boss:1", "LEVEL_TEST_b": "boss;2", "LEVEL_TEST_c": "boss3"})");
+    EXPECT_THAT(RemoteConfig::testLevels, ElementsAre(Pair("c", "boss3")));
+    EXPECT_TRUE(log.Contains("\"boss:1\" is ignored"));
+}
+
 TEST_F(RemoteConfigTest, CachedValuesAreTheDefaultsAndABadTableKeepsTheOldOne)
 {
     Preferences::SetInt("NUM_DEFAULT_HP", 350);

@@ -151,6 +151,11 @@ void ReadTestLevels(const RemoteValues& remote)
         const std::string path = remote.GetText(name);
         if (Trimmed(path).empty())
             continue;
+        // A level's path becomes a key of a saved dictionary, whose separators these are.
+        if (path.find_first_of(":;") != std::string::npos) {
+            Log::Warning("The test level \"{}\" is ignored: a level path cannot contain ':' or ';'", path);
+            continue;
+        }
         for (size_t at = 0; (at = name.find(kTestLevelPrefix, at)) != std::string::npos;)
             name.erase(at, kTestLevelPrefix.size());
         RemoteConfig::testLevels.emplace(name, path);
