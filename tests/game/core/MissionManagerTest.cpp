@@ -62,6 +62,21 @@ TEST_F(MissionManagerTest, SavedListsAreReadToTheirCommonLengthAndAClaimIsSavedO
     EXPECT_EQ(Preferences::GetString("reward_data0"), "1,1,0,0,0,0");
 }
 
+TEST_F(MissionManagerTest, LeavingTheGameSavesWhatTheFirstManagerCounted)
+{
+    Load(R"(
+--- {define: test/other-missions, asset: MissionConfig, worldMissions: [{missions: [{targetValue: 1}]}]}
+--- {MissionManager: {missionConfig: test/other-missions}}
+)");
+    StartRun(0, 0);
+    GameController::CollectStar(0, 2);
+    World::Current().SetApplicationPaused(true);
+    EXPECT_EQ(Preferences::GetString("mission_progress0"), "0,2,0,0,0,0");
+    GameController::CollectStar(0, 1);
+    World::Current().Quit();
+    EXPECT_EQ(Preferences::GetString("mission_progress0"), "0,3,0,0,0,0");
+}
+
 TEST_F(MissionManagerTest, KeysAreTheLastWordsOfAName)
 {
     EXPECT_EQ(MissionManager::GetMonsterName("monster-bat (3)"), "bat");

@@ -1,6 +1,7 @@
 #include "game/core/sound/SoundManager.h"
 
 #include "engine/saves/Preferences.h"
+#include "game/core/model/MainModel.h"
 #include "tests/support/SceneTest.h"
 
 namespace kivra {
@@ -86,6 +87,14 @@ TEST_F(SoundManagerTest, OnlyASavedMuteOutlastsAnUnmuteThatIsNotSaved)
     EXPECT_FALSE(SoundManager::IsSoundOn());
     EXPECT_EQ(Preferences::GetInt("sound-setting", -1), 0);
     EXPECT_EQ(Preferences::GetInt("music-setting", -1), 1);
+}
+
+TEST_F(SoundManagerTest, QuittingSavesThePlayer)
+{
+    Start();
+    MainModel::totalCoin = 70;
+    World::Current().Quit();
+    EXPECT_EQ(Preferences::GetInt("user-coin"), 70);
 }
 
 } // namespace

@@ -75,19 +75,20 @@ void MissionManager::OnCreate()
 void MissionManager::OnStart()
 {
     tempSpecificMonster = {};
-    if (MainModel::isInitMission)
+    if (instance == this && MainModel::isInitMission)
         Init();
 }
 
 void MissionManager::OnApplicationPause(bool paused)
 {
-    if (paused)
+    if (paused && instance == this)
         Save();
 }
 
 void MissionManager::OnApplicationQuit()
 {
-    Save();
+    if (instance == this)
+        Save();
 }
 
 std::span<Mission> MissionManager::MissionsOf(int world) const

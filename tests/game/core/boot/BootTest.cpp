@@ -189,6 +189,29 @@ TEST_F(BootTest, WhatCannotBePlayedLeadsHome)
     WaitForRoot(SceneType::Home);
 }
 
+TEST_F(BootTest, ALostHomeRootEndsTheProgram)
+{
+    Withhold("test/home");
+    Boot();
+    const Log::Capture log;
+    MainController::OpenScene(SceneType::Home);
+    ASSERT_TRUE(StepUntil([] { return World::Current().ExitStatus().has_value(); }));
+    EXPECT_NE(World::Current().ExitStatus(), 0);
+    EXPECT_TRUE(log.Contains("'test/home' cannot be loaded"));
+}
+
+TEST_F(BootTest, ALevelThatWasLeftWhileLoadingStartsNoRun)
+{
+    Boot();
+    MainController::OpenScene(SceneType::Game);
+    Step();
+    const int loaded = Journal::Count("levelLoadedEvent");
+    GameController::QuitLevel();
+    StepSeconds(1);
+    EXPECT_TRUE(Driver::Level());
+    EXPECT_EQ(Journal::Count("levelLoadedEvent"), loaded);
+}
+
 TEST_F(BootTest, ASecondSwitchAbandonsTheFirst)
 {
     Boot();

@@ -6,6 +6,7 @@
 #include "game/core/model/MainModel.h"
 #include "game/core/overlays/PopupManager.h"
 #include "game/core/overlays/SceneTransition.h"
+#include "game/core/sound/SoundManager.h"
 #include "game/services/remote/RemoteConfig.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/SceneTest.h"
@@ -161,6 +162,22 @@ TEST_F(OverlaysTest, TheCurtainTakesTheBarsPlace)
     EXPECT_EQ(BarHeight(), 0);
     EXPECT_TRUE(The<SceneTransition>().IsClose());
     EXPECT_EQ(Named("curtain").LocalPosition().y, 0);
+}
+
+TEST_F(OverlaysTest, TheCurtainDucksTheMusicUntilItHasOpened)
+{
+    RemoteConfig::useVMask = true;
+    Place("core/sound-manager");
+    Begin();
+    SoundManager::PlaySound(Assets::Get<SoundClip>("music/home"), true, true);
+    MainController::DoSceneTrasition(false, {});
+    StepSeconds(1);
+    EXPECT_EQ(SoundManager::GetCurrentMusicVolume(), 0);
+    MainController::DoSceneTrasition(true, {});
+    StepSeconds(0.5f);
+    EXPECT_EQ(SoundManager::GetCurrentMusicVolume(), 0);
+    StepSeconds(2);
+    EXPECT_EQ(SoundManager::GetCurrentMusicVolume(), 1);
 }
 
 TEST_F(OverlaysTest, ATeleportHappensBehindClosedBars)
