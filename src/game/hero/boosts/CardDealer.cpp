@@ -1,6 +1,7 @@
 #include "game/hero/boosts/CardDealer.h"
 
 #include "engine/ui/Image.h"
+#include "game/core/GameConstant.h"
 #include "game/core/hubs/GameController.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/services/analytics/TrackingManager.h"
@@ -116,7 +117,7 @@ void CardDealer::ResetOnClick()
         adsIcon->SetEnabled(true);
         dotIcon->SetEnabled(false);
     } else {
-        GameController::ShowVideoReward("npc_roll", Guard([this, locks = m_locks] {
+        GameController::ShowVideoReward(AdsRewardPlacement::NPC_ROLL, Guard([this, locks = m_locks] {
                                             if (locks != m_locks)
                                                 return;
                                             Redeal();

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
+#include "game/core/GameConstant.h"
 #include "game/core/hubs/GameController.h"
 #include "game/core/hubs/MainController.h"
 #include "game/core/model/MainModel.h"
@@ -15,7 +16,6 @@
 namespace kivra {
 namespace {
 
-constexpr int kVideoCoins = 500;
 constexpr float kOfferGrowTime = 0.1f;
 
 int HeldCount()
@@ -84,7 +84,7 @@ void PopupGetMoreItem::WatchAdsOnClick()
     if (!CanBuy())
         return;
     SoundManager::PlaySound("click");
-    GameController::ShowVideoReward("unlock_card", Guard([this] {
+    GameController::ShowVideoReward(AdsRewardPlacement::UNLOCK_CARD, Guard([this] {
                                         if (!CanBuy())
                                             return;
                                         OpenSlot();
@@ -97,8 +97,8 @@ void PopupGetMoreItem::WatchAdsOnClick()
 void PopupGetMoreItem::WatchAdsCoinOnclick()
 {
     SoundManager::PlaySound("click");
-    GameController::ShowVideoReward("coins_unlock", Guard([this] {
-                                        MainController::UpdateCoin(kVideoCoins);
+    GameController::ShowVideoReward(AdsRewardPlacement::COINS_UNLOCK, Guard([this] {
+                                        MainController::UpdateCoin(GameConstant::BONUS_COIN_ADS);
                                         TrackingManager::WatchAdsCoinsUnlock();
                                         ShowCoinOffer(false);
                                     }));

@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/core/GameConstant.h"
 #include "game/core/hubs/GameController.h"
 #include "game/core/hubs/MainController.h"
 #include "game/core/model/MainModel.h"
@@ -63,7 +64,7 @@ void PopupConfirmResetItem::YesOnClick()
     SoundManager::PlaySound("click");
     if (BuffManager::HasFreeReset())
         return YesAction();
-    GameController::ShowVideoReward("refresh", Guard([this] {
+    GameController::ShowVideoReward(AdsRewardPlacement::REFRESH, Guard([this] {
                                         YesAction();
                                         TrackingManager::WatchAdsRefresh();
                                     }));

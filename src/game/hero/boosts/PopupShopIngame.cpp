@@ -1,5 +1,6 @@
 #include "game/hero/boosts/PopupShopIngame.h"
 
+#include "game/core/GameConstant.h"
 #include "game/core/hubs/GameController.h"
 #include "game/core/hubs/MainController.h"
 #include "game/core/model/MainModel.h"
@@ -111,7 +112,7 @@ void PopupShopIngame::BackOnClick()
     Close();
     OnCloseItemBooster.Raise();
     GameController::ReadyPlay();
-    GameController::ShowInterstitial("show_card", {});
+    GameController::ShowInterstitial(AdsInterstitialPlacement::SHOW_CARD, {});
 }
 
 void PopupShopNPCSaler::Describe(Schema<PopupShopNPCSaler>& schema)

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/core/GameConstant.h"
 #include "game/core/config/ConfigLoader.h"
 #include "game/core/hubs/GameController.h"
 #include "game/core/hubs/KVGameController.h"
@@ -98,7 +99,7 @@ void ShopIngameItem::GetOnClick()
     if (m_buyWithCoin)
         BuyWithCoins();
     else
-        GameController::ShowVideoReward("shop_ingame", Guard(&ShopIngameItem::CountVideo));
+        GameController::ShowVideoReward(AdsRewardPlacement::SHOP_INGAME, Guard(&ShopIngameItem::CountVideo));
 }
 
 // What is paid for is granted at once, since the popup may close before the fill has run.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Body.h"
+#include "game/core/GameConstant.h"
 #include "game/core/model/DamageDealerInfo.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/objects/rewards/ItemDropper.h"
@@ -22,7 +23,7 @@ private:
     void OnCreate() override { m_effColiider->Object().SetActive(false); }
     void OnStart() override;
     bool IsClaimant(const Collider& other) const override { return IsHero(other); }
-    std::string Placement() const override { return "ingame_gold_potion"; }
+    std::string Placement() const override { return AdsRewardPlacement::INGAME_GOLD_POTION; }
     void OnWatched() override;
     void CollectReward() override { Broken(); }
 

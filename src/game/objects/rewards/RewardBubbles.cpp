@@ -1,6 +1,7 @@
 #include "game/objects/rewards/RewardBubbles.h"
 
 #include "engine/tween/Tween.h"
+#include "game/core/GameConstant.h"
 #include "game/core/hubs/GameController.h"
 #include "game/core/model/MainModel.h"
 #include "game/hero/boosts/BuffManager.h"
@@ -33,28 +34,29 @@ Offer OfferOf(ObjectAdsType goods)
 {
     switch (goods) {
     case ObjectAdsType::Heart:
-        return {"ingame-live", TrackingManager::WatchAdsGameLive, 1.5f};
+        return {AdsRewardPlacement::INGAME_LIVE, TrackingManager::WatchAdsGameLive, 1.5f};
     case ObjectAdsType::Coin:
-        return {"ingame-coin", TrackingManager::WatchAdsGameCoin, 0.7f};
+        return {AdsRewardPlacement::INGAME_COIN, TrackingManager::WatchAdsGameCoin, 0.7f};
     case ObjectAdsType::Magnet:
-        return {"ingame-magnet", TrackingManager::WatchAdsGameMagnet, 1.5f};
+        return {AdsRewardPlacement::INGAME_MAGNET, TrackingManager::WatchAdsGameMagnet, 1.5f};
     case ObjectAdsType::BigMike:
-        return {"ingame-x4-size", TrackBigMike, 1.5f};
+        return {AdsRewardPlacement::INGAME_X4_SIZE, TrackBigMike, 1.5f};
     case ObjectAdsType::ScrollZankoPiece:
     case ObjectAdsType::MonkZankoPiece:
-        return {"ad-skin-shard", TrackingManager::WatchAdSkinShard, 0.007f};
+        return {AdsRewardPlacement::WATCH_AD_SKIN_SHARD, TrackingManager::WatchAdSkinShard, 0.007f};
     case ObjectAdsType::BamBooPiece:
-        return {"ad-weapon-shard", TrackingManager::WatchAdWeaponShard, 0.007f};
+        return {AdsRewardPlacement::WATCH_AD_WEAPON_SHARD, TrackingManager::WatchAdWeaponShard, 0.007f};
     case ObjectAdsType::LegendaryBamBooPiece:
     case ObjectAdsType::LegendaryMacePiece:
         break;
     }
-    return {"ad-weapon-shard", TrackingManager::WatchAdWeaponShard, 0.7f};
+    return {AdsRewardPlacement::WATCH_AD_WEAPON_SHARD, TrackingManager::WatchAdWeaponShard, 0.7f};
 }
 
 Offer FleeingOfferOf(std::optional<ObjectAdsType> goods)
 {
-    Offer offer = goods ? OfferOf(*goods) : Offer{"ingame_coin_teleport", TrackingManager::WatchAdsIngameTeleport};
+    Offer offer = goods ? OfferOf(*goods)
+                        : Offer{AdsRewardPlacement::INGAME_COIN_TELEPORT, TrackingManager::WatchAdsIngameTeleport};
     offer.iconScale = goods == ObjectAdsType::Coin ? 0.7f : 1.3f;
     return offer;
 }

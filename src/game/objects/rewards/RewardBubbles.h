@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
+#include "game/core/GameConstant.h"
 #include "game/core/Kinds.h"
 #include "game/objects/rewards/VideoReward.h"
 
@@ -119,7 +120,7 @@ public:
 private:
     void OnCreate() override { ObjectRewardAdType::Gate(Object()); }
     void UpdateSprite() override { ShowIcon(static_cast<int>(m_spriteType)); }
-    std::string Placement() const override { return "ingame_pet"; }
+    std::string Placement() const override { return AdsRewardPlacement::INGAME_PET; }
     void OnWatched() override;
     void CollectReward() override;
 

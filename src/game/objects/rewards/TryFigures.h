@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/GameConstant.h"
 #include "game/core/Kinds.h"
 #include "game/objects/rewards/VideoReward.h"
 
@@ -35,7 +36,7 @@ public:
     void UpdateSkin() override;
 
 private:
-    std::string Placement() const override { return "ingame_try_skin"; }
+    std::string Placement() const override { return AdsRewardPlacement::INGAME_TRY_SKIN; }
     void OnWatched() override;
     void CollectReward() override { TrySkin(); }
     void TrySkin();
@@ -61,8 +62,8 @@ private:
 /// Offers a weapon, in the open or from a jar.
 class ObjectAdsWeaponKivra final : public ArmedTryFigure {
 public:
-    static constexpr const char* kOpenPlacement = "ingame_try_weapon";
-    static constexpr const char* kJarPlacement = "jars";
+    static constexpr const char* kOpenPlacement = AdsRewardPlacement::INGAME_TRY_WEAPON;
+    static constexpr const char* kJarPlacement = AdsRewardPlacement::JARS;
 
     static void Describe(Schema<ObjectAdsWeaponKivra>& schema);
 
@@ -89,7 +90,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    std::string Placement() const override { return "ingame_try_combo"; }
+    std::string Placement() const override { return AdsRewardPlacement::INGAME_TRY_COMBO; }
     void OnWatched() override;
     void CollectReward() override { TryCombo(); }
     void TryCombo();

@@ -1,6 +1,7 @@
 #include "game/services/ads/MaxMediationAdsManager.h"
 
 #include "device/Device.h"
+#include "game/core/GameConstant.h"
 #include "game/core/config/ConfigLoader.h"
 #include "game/core/hubs/GameController.h"
 #include "game/core/hubs/MainController.h"
@@ -14,7 +15,6 @@ namespace kivra {
 namespace {
 
 constexpr const char* kLog = "[MaxMediationAdsManager]";
-constexpr const char* kNoVideoNotice = "No Video ads are available at the moment";
 constexpr float kInterstitialLoadWait = 5;
 constexpr float kMissedInterstitialLoadWait = 1;
 constexpr int kResumeFrames = 5;
@@ -219,7 +219,7 @@ void MaxMediationAdsManager::ShowInterstitial(const std::string& placement, Call
     m_InterstitialCallback = std::move(doAction);
     resumeFromAds = true;
     Service().Show(AdType::Interstitial, m_adConfig.interstitialId, placement);
-    if (placement == "show_card" && MainModel::gameInfo)
+    if (placement == AdsInterstitialPlacement::SHOW_CARD && MainModel::gameInfo)
         TrackingManager::ShowInterstitial(placement, MainModel::gameInfo->level, MainModel::gameInfo->world);
     else
         TrackingManager::ShowInterstitial(placement);
@@ -258,7 +258,7 @@ void MaxMediationAdsManager::SetUpRewarded()
     on.displayFailed = [this] {
         resumeFromAds = false;
         m_RewardedCallback = {};
-        MainController::ShowNotice(kNoVideoNotice);
+        MainController::ShowNotice(GameConstant::MESSAGE_NO_ADS);
         LoadRewardedAd(0);
     };
     Service().SetCallbacks(AdType::Rewarded, on);
@@ -278,7 +278,7 @@ void MaxMediationAdsManager::LoadRewardedAd(float wait)
 void MaxMediationAdsManager::ShowVideoReward(const std::string& /*placement*/, Callback doAction)
 {
     if (!IsInitialized() || !Service().IsReady(AdType::Rewarded))
-        return MainController::ShowNotice(kNoVideoNotice);
+        return MainController::ShowNotice(GameConstant::MESSAGE_NO_ADS);
     // Off and on again lets go of whatever the player was holding down.
     GameController::ActiveInput(false);
     m_RewardedCallback = std::move(doAction);
@@ -304,7 +304,7 @@ void MaxMediationAdsManager::OnApplicationPause(bool isPaused)
         if (AppOpenAdManager::instance && AppOpenAdManager::instance->ConfigResumeApp)
             AppOpenAdManager::instance->ShowAdIfAvailable();
         else
-            ShowInterstitial("resume", {});
+            ShowInterstitial(AdsInterstitialPlacement::RESUME, {});
     }
     AdsManager::resumeFromNativeAds = false;
 }
