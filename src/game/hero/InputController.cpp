@@ -168,7 +168,10 @@ void InputController::ReadActionKeys()
 
 void InputController::ClearHeld()
 {
-    m_leftEnter = m_rightEnter = m_jumpEnter = m_fightEnter = false;
+    m_leftEnter = m_rightEnter = m_jumpEnter = false;
+    // The real release will go unseen, and a charge would hold the hero in place.
+    if (std::exchange(m_fightEnter, false))
+        fightExitAction.Raise();
 }
 
 void InputController::OnLeftPointerEnter()

@@ -104,6 +104,19 @@ TEST_F(RangedTest, AWeaponTakenAwayInMidChargeFreesTheHero)
     EXPECT_EQ(Animation(), "run");
 }
 
+TEST_F(RangedTest, AChargeLetGoDuringACutsceneDoesNotOutlastIt)
+{
+    const Weapon& axe = Equip(WeaponName::BattleAxe);
+    Hold(Key::S);
+    Step(10);
+    ASSERT_TRUE(axe.straining());
+    GameController::ActiveInput(false);
+    Release(Key::S);
+    Step(5);
+    GameController::ActiveInput(true);
+    EXPECT_TRUE(StepUntil([] { return State() == KVPlayerState::Other; }, 2));
+}
+
 TEST_F(RangedTest, OnlyAFullChargeOnTheGroundLaysTheAxesTrail)
 {
     Equip(WeaponName::BattleAxe);
