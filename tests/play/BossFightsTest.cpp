@@ -41,6 +41,20 @@ const Fight kFights[] = {
     {"bossStormQueen", CutsceneBossType::StormQueen, 3, {}, 4,
      {{1, {"skill_1_1", "skill_1_2", "skill_1_3", "skill_2"}},
       {0.4f, {"stun", "skill_1_1", "skill_1_2", "skill_1_3", "skill_3"}}}},
+    {"bossScarecrow", CutsceneBossType::Scarecrow, 2, {"idle"}, 4, {{1, {"dash", "attack", "skill_1"}}}},
+    {"bossJungleGuardian", CutsceneBossType::JungleGuardian, 1, {"xuat_hien"}, 3.5f,
+     {{1, {"skill_1", "skill_2"}},
+      {0.4f, {"skill_1", "skill_2", "skill_3"}}}},
+    {"bossSoulKeeper", CutsceneBossType::SoulKeeper, 1, {"xuathien"}, 3.5f,
+     {{1, {"skill3", "skill2", "stun"}},
+      {0.6f, {"skill1", "skill4", "skill3", "skill2", "stun"}},
+      {0.2f, {"skill1", "skill4", "skill3", "skill2", "stun"}}}},
+    {"bossKratos", CutsceneBossType::Kratos, 2, {}, 2.9f,
+     {{1, {"run", "rival_thrust", "rival_cut", "rival_smash"}},
+      {0.4f, {"rival_rise", "rival_thrust", "jump", "rival_air", "rival_cut", "rival_smash"}}}},
+    {"bossKivra", CutsceneBossType::Kivra, 2, {"idle"}, 5,
+     {{1, {"attack1", "run", "attack3", "idle2"}},
+      {0.3f, {"attack1", "run", "attack3"}}}},
 };
 // clang-format on
 

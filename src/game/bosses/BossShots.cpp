@@ -16,6 +16,16 @@ Ref<SceneObject> BossShot::Fire(Vec2 direction, float speed) const
     return shot;
 }
 
+Ref<SceneObject> BossShot::FireAt(Vec2 target, float speed) const
+{
+    return Facing(target).Fire((target - origin).Normalized(), speed);
+}
+
+BossShot BossShot::Facing(Vec2 target) const
+{
+    return {bullet, parent, origin, damage, SignedAngle(kRight, target - origin)};
+}
+
 Ref<SceneObject> BossShot::Lob(Vec2 target, float apex) const
 {
     const float gravity = -Physics::kGravity.y;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Vec2 kRoomNeeded{1, 1};
 constexpr float kGrowTime = 1;
+constexpr float kArrivalZoomTime = 0.5f;
 
 void DestroyEach(std::vector<Ref<SceneObject>>& objects)
 {
@@ -46,6 +47,25 @@ Vec2 SpawnPoints::PickFree()
             return m_points[index];
         }
     }
+}
+
+void ArrivalPortal::Hide(const Ref<SceneObject>& portal)
+{
+    m_portal = portal;
+    m_portalScale = portal->LocalScale();
+    portal->SetLocalScale(0);
+}
+
+Routine ArrivalPortal::IOpen() const
+{
+    co_await Seconds(1);
+    Tween::Scale(m_portal, Vec3(m_portalScale), kArrivalZoomTime);
+    co_await Seconds(1);
+}
+
+void ArrivalPortal::Close() const
+{
+    Tween::Scale(m_portal, 0, kArrivalZoomTime).OnComplete([portal = m_portal] { portal->SetActive(false); });
 }
 
 Ref<SceneObject> BossSummons::ThroughPortal(const Component& boss, const Ref<SceneObject>& monster,

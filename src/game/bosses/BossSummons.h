@@ -22,6 +22,20 @@ private:
     LayerMask m_obstacles;
 };
 
+/// The portal through which a boss enters its arena.
+class ArrivalPortal {
+public:
+    /// Remembers its size and shrinks it to nothing.
+    void Hide(const Ref<SceneObject>& portal);
+    /// Grows it after a second, and ends a second later.
+    Routine IOpen() const;
+    void Close() const;
+
+private:
+    Ref<SceneObject> m_portal;
+    Vec2 m_portalScale;
+};
+
 /// The monsters that a boss has called, and their portals. All are made beside the boss.
 class BossSummons {
 public:
