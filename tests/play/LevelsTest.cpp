@@ -33,7 +33,7 @@ std::string NameOf(const testing::TestParamInfo<int>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Spring, LevelsTest, testing::Values(0, 1, 3), NameOf);
-INSTANTIATE_TEST_SUITE_P(Bosses, LevelsTest, testing::Values(2, 10, 13, 21), NameOf);
+INSTANTIATE_TEST_SUITE_P(Bosses, LevelsTest, testing::Values(2, 5, 7, 10, 13, 15, 18, 21, 23), NameOf);
 
 } // namespace
 } // namespace kivra

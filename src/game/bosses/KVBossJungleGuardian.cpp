@@ -287,7 +287,8 @@ void KVBossJungleGuardian::CannonShoot()
 Routine KVBossJungleGuardian::ISpawnBulletCannon(float delay, Vec2 target)
 {
     co_await Seconds(delay);
-    BossShot{m_bulletCannon, Parent(), m_backShoot->Position(), m_bulletDamage}.Facing(target).Lob(target, m_maxHeightCannonShoot);
+    BossShot{m_bulletCannon, Parent(), m_backShoot->Position(), m_bulletDamage}.Facing(target).Lob(
+        target, m_maxHeightCannonShoot);
 }
 
 void KVBossJungleGuardian::ColliderBody(bool active)

@@ -396,10 +396,12 @@ void KVBossKivra::UpdateDirection(int direction)
 void KVBossKivra::Fade(float targetAlpha, float fadeTime, float delayTime, Callback callback)
 {
     m_fadeTween.Kill();
-    m_fadeTween = Tween::Fade(skeleton, targetAlpha, fadeTime).Delay(delayTime).OnComplete([this, callback = std::move(callback)] {
-        if (callback && !isDead())
-            callback();
-    });
+    m_fadeTween = Tween::Fade(skeleton, targetAlpha, fadeTime)
+                      .Delay(delayTime)
+                      .OnComplete([this, callback = std::move(callback)] {
+                          if (callback && !isDead())
+                              callback();
+                      });
 }
 
 void KVBossKivra::Dead()

@@ -138,7 +138,8 @@ void KVBossKratos::Describe(Schema<KVBossKratos>& schema)
     schema.Check([](const KVBossKratos& boss) {
         const size_t blows = std::min({boss.m_hitPlayerArea.size(), boss.m_damagesBySkill.size(),
                                        boss.m_audiosBySkill.size(), boss.m_audioVoiceBySkill.size()});
-        const bool whole = boss.m_jumpAnims.size() >= kJumpStages && boss.m_attackAnims.size() >= kBlows && blows >= boss.m_attackAnims.size();
+        const bool whole = boss.m_jumpAnims.size() >= kJumpStages && boss.m_attackAnims.size() >= kBlows &&
+                           blows >= boss.m_attackAnims.size();
         return whole ? "" : "needs four jump animations, and five attacks with an area, a damage and two sounds each";
     });
 }
@@ -238,7 +239,7 @@ Routine KVBossKratos::EvaluatePlayerOnAir()
     StopMoveX();
     m_detectingPlayerOnAir = true;
     const auto onAir = [this] { return player && !player->isGround(); };
-    for (float waited = 0; !onAir() && waited < kAirCheckTime; waited += Clock::DeltaTime())
+    for (float waited = 0; !onAir() && waited < kAirCheckTime; waited += Clock::Delta())
         co_await NextFrame();
     Run(onAir() ? ThirdSkill() : FirstSkill());
     m_detectingPlayerOnAir = false;
@@ -334,8 +335,10 @@ void KVBossKratos::SpawnTrail()
 
 Routine KVBossKratos::ITrailSpreadOut(std::vector<Ref<SceneObject>> segments)
 {
-    for (const Ref<SceneObject>& segment : segments)
+    for (const Ref<SceneObject>& segment : segments) {
+        GameController::ShakeCameraWeak();
         co_await FlashSegment(segment, m_audioTrail, kTrailBeat);
+    }
 }
 
 void KVBossKratos::Idle()

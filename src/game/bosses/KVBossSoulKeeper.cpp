@@ -316,7 +316,8 @@ Routine KVBossSoulKeeper::IDelayAttackBullet()
 
 void KVBossSoulKeeper::Shoot()
 {
-    BossShot{m_objectBullet, Parent(), m_shotPoint->Position(), m_bulletDamage}.FireAt(PlayerPosition() + kUp, m_bulletSpeed);
+    BossShot{m_objectBullet, Parent(), m_shotPoint->Position(), m_bulletDamage}.FireAt(PlayerPosition() + kUp,
+                                                                                       m_bulletSpeed);
 }
 
 void KVBossSoulKeeper::OnHit(DamageDealerInfo& attackerInfor)
