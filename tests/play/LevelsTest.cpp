@@ -32,8 +32,8 @@ std::string NameOf(const testing::TestParamInfo<int>& info)
     return fmt::format("world{}_level{}", info.param / kLevelsPerWorld + 1, info.param % kLevelsPerWorld + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spring, LevelsTest, testing::Values(0, 1, 3), NameOf);
-INSTANTIATE_TEST_SUITE_P(Bosses, LevelsTest, testing::Values(2, 5, 7, 10, 13, 15, 18, 21, 23), NameOf);
+INSTANTIATE_TEST_SUITE_P(Spring, LevelsTest, testing::Range(0, kLevelsPerWorld), NameOf);
+INSTANTIATE_TEST_SUITE_P(Bosses, LevelsTest, testing::Values(10, 13, 15, 18, 21, 23), NameOf);
 
 } // namespace
 } // namespace kivra
