@@ -79,6 +79,26 @@ TEST_F(HeroMovementTest, JumpsReachAsFarAsLevelsExpect)
     EXPECT_NEAR(At().x - start, 10.3, 0.5);
 }
 
+TEST_F(HeroMovementTest, ALandingOnALedgesCornerCarriesOnOverIt)
+{
+    Hold(Key::Right);
+    for (const float depth : {0.05f, 0.12f, 0.2f}) {
+        Named("hero").SetPosition(Vec2(-0.4f, -depth));
+        StepSeconds(0.5f);
+        EXPECT_GT(At().x, 1) << depth;
+    }
+}
+
+TEST_F(HeroMovementTest, AHardLandingDoesNotWedgeItInASeesaw)
+{
+    Load("children: {seesaw: {extends: objects/seesaw, at: [20, 0]}}");
+    for (float height = 6; height < 9; height += 0.3f) {
+        PutAt({20, height});
+        StepSeconds(1);
+        EXPECT_NEAR(At().y, 1.2, 0.1) << height;
+    }
+}
+
 TEST_F(HeroMovementTest, AJumpJustPastALedgeKeepsTheAirJump)
 {
     for (const auto& [lateFrames, airJumpLeft] : {std::pair(2, true), std::pair(12, false)}) {
