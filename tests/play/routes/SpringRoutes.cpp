@@ -23,8 +23,7 @@ const Routes kSpringRoutes{
         go 69.5 12; leap 74.5 12; leap 77.5 16; leap 83.5 19; leap 88.5 13; leap 95 13
         go 134.5 20; board 138.5 20; ride 149 20; leap 152.5 23; take 152.5 25.5; board 156 20; ride 164 20; leap 170 20
         go 187.5 20; run 190.5; wait 3; leap 194 28
-        go 200.5 28; leap 203.5 31; leap 197.5 34; leap 191.5 36; take 191.5 37.5
-        go 216.5 25; fight)"},
+        go 200.5 28; leap 203.5 31; leap 197.5 34; leap 191.5 36; take 191.5 37.5)"},
 };
 
 } // namespace kivra
