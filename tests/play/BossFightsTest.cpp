@@ -4,7 +4,7 @@
 #include "game/core/hubs/GameController.h"
 #include "game/core/hubs/KVGameController.h"
 #include "game/core/model/MainModel.h"
-#include "tests/play/PlayTest.h"
+#include "tests/support/GameTest.h"
 
 namespace kivra {
 namespace {
@@ -64,7 +64,7 @@ void PrintTo(const Fight& fight, std::ostream* out)
 }
 
 /// Each boss in its shipped arena, against a hero who cannot die.
-class BossFightsTest : public PlayTest, public testing::WithParamInterface<Fight> {
+class BossFightsTest : public GameTest, public testing::WithParamInterface<Fight> {
 protected:
     static constexpr float kTimingSlack = 0.15f;
     static constexpr Rect kRoom{{12, 3.5f}, {34, 18}};
@@ -190,7 +190,9 @@ protected:
         // Only the dead key opens the way from here.
         Hero().SetPosition(Vec2(31, 4));
         StepSeconds(1.5f);
-        EXPECT_TRUE(AdvanceUntil([&] { return result->isComplete; }));
+        Hold(Key::Right);
+        EXPECT_TRUE(StepUntil([&] { return result->isComplete; }, 30));
+        Release(Key::Right);
     }
 
     Ref<KVObjectBoss> boss;

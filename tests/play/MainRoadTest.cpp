@@ -1,16 +1,24 @@
+#include "game/combat/KVObjectMonster.h"
 #include "game/core/config/ConfigLoader.h"
 #include "game/core/hubs/GameController.h"
 #include "game/core/hubs/KVGameController.h"
 #include "game/core/model/MainModel.h"
 #include "game/hero/boosts/ShopItem.h"
 #include "game/services/remote/RemoteConfig.h"
-#include "tests/play/PlayTest.h"
+#include "tests/play/PilotTest.h"
+#include "tools/pilot/Pilot.h"
 
 namespace kivra {
 namespace {
 
-class MainRoadTest : public PlayTest {
+class MainRoadTest : public PilotTest {
 protected:
+    static Ref<KVObjectMonster> NearestMonster()
+    {
+        return std::ranges::min(World::FindAll<KVObjectMonster>(), {},
+                                [](const auto& monster) { return Distance(monster->Position(), Hero().Position()); });
+    }
+
     /// Keeps walking into the monster without striking back.
     static void LoseTo(const Ref<KVObjectInteractive>& monster)
     {
@@ -25,7 +33,7 @@ protected:
     void ReachTheGoal()
     {
         const auto result = MainModel::levelResult;
-        ASSERT_TRUE(AdvanceUntil([] { return MainModel::ignorePause; }));
+        ASSERT_TRUE(FlyLevel());
         ASSERT_TRUE(StepUntil([&] { return result->isComplete; }));
     }
 
@@ -46,8 +54,9 @@ TEST_F(MainRoadTest, FromAnEmptySaveThroughTwoLevelsToHomeAndBack)
     WaitForInput();
     RemoteConfig::levelBackToMain = 1;
 
-    ASSERT_TRUE(AdvanceUntil([] { return MainModel::gameInfo->savePoint && MonsterAhead(); }));
-    LoseTo(MonsterAhead());
+    ASSERT_EQ(Pilot(GetDriver(), [] {}).Follow("go 88.5 4", 60), "");
+    ASSERT_TRUE(MainModel::gameInfo->savePoint);
+    LoseTo(NearestMonster());
     ASSERT_LE(KVGameModel::hp(), 0);
     ASSERT_TRUE(StepUntil([] { return KVGameModel::hp() == KVGameModel::max_hp; }));
     EXPECT_LT(Distance(Hero().Position(), *MainModel::gameInfo->savePoint), 1);

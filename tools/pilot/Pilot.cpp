@@ -63,16 +63,21 @@ Vec2 TopOf(const Collider& surface)
 
 std::string Pilot::Finish(std::string_view route, float maxSeconds)
 {
-    std::vector<std::string> orders = SplitOrders(route);
-    orders.push_back("goal");
+    return Follow(std::string(route) + "\ngoal", maxSeconds);
+}
+
+std::string Pilot::Follow(std::string_view route, float maxSeconds)
+{
+    const std::vector<std::string> orders = SplitOrders(route);
     const Entity listener;
     GameController::finishEvent.Add(listener, [this] { m_finished = true; });
     m_deadline = Clock::RealTime() + maxSeconds;
     for (;;) {
         try {
             AwaitControls();
-            for (;; ++m_order)
+            for (; m_order < orders.size(); ++m_order)
                 Obey(orders[m_order]);
+            return {};
         } catch (const Revived&) {
             ++m_deaths;
             m_order = MainModel::gameInfo->savePoint ? m_orderAtCheckpoint : 0;

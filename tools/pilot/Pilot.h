@@ -17,6 +17,8 @@ public:
 
     /// Follows the route, then makes for the goal house. Says where it got stuck, or nothing once it is there.
     std::string Finish(std::string_view route, float maxSeconds);
+    /// The same, but it stops after the last order.
+    std::string Follow(std::string_view route, float maxSeconds);
     int Deaths() const { return m_deaths; }
 
 private:

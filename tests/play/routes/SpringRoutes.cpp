@@ -3,7 +3,7 @@
 namespace kivra {
 
 const Routes kSpringRoutes{
-    {"spring-01", "take 72.5 9.5; take 107.5 14.5; go 131.5 6; take 163.5 15.5"},
+    {"spring-01", "take 72.5 9.5; go 107.5 12.2; go 131.5 6; take 163.5 15.5"},
     {"spring-02", R"(
         go 57.5 4; leap 59.5 4; leap 64 11; take 80.5 19.5
         hit 112.5 10; go 141.5 7; go 127.5 10  # the cellar
@@ -17,7 +17,7 @@ const Routes kSpringRoutes{
     {"spring-04", R"(
         take 55.5 8.5; go 83.5 14
         take 125 8.5; go 93.5 5; leap 90.5 5; leap 96 14; go 100.5 14; wait 2  # the key and its door
-        go 124.5 14; fight; go 145.5 14; take 178.5 19.5; take 209.5 20.5)"},
+        go 124.5 13; fight; go 145.5 14; take 178.5 19.5; go 209.5 18.2)"},
     {"spring-05", R"(
         go 46.5 5; run 49.5; wait 3; leap 53 12
         go 69.5 12; leap 74.5 12; leap 77.5 16; leap 83.5 19; leap 88.5 13; leap 95 13
