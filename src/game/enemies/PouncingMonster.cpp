@@ -75,7 +75,7 @@ void PouncingMonster::Walk(bool checkAbyss)
 
 void PouncingMonster::LookAtPlayer()
 {
-    m_walkScript->UpdateDirection(PlayerPosition().x > Position().x ? 1 : -1, healthProgress);
+    m_walkScript->UpdateDirection(SideOfPlayer(), healthProgress);
     m_direction = m_walkScript->Direction();
 }
 

@@ -44,6 +44,20 @@ TEST_F(AmbushersTest, TheBatWakesOnceAndStabsFromAboveUntilItIsKilled)
     EXPECT_FALSE(needle->Active());
 }
 
+TEST_F(AmbushersTest, TheBatsRangesCanBeResizedAndMoved)
+{
+    monster = Spawn("monsters/dark-bat", {0, 4});
+    monster->Object().Send("UpdateActiveAreaSize", 2.0f);
+    monster->Object().Send("UpdateDeactiveSize", 50.0f);
+    MoveHero({4, 0});
+    EXPECT_FALSE(Plays("get up", 1));
+    monster->Object().Send("UpdateActiveAreaOffset", Vec2(4, -3));
+    ASSERT_TRUE(Plays("fly"));
+    MoveHero({40, 0});
+    StepSeconds(1);
+    EXPECT_GT(monster->myRigidbody->velocity.x, 2);
+}
+
 TEST_F(AmbushersTest, AFlyerWithNoPointHighEnoughHeadsForTheOneAboveTheHero)
 {
     monster =
@@ -92,6 +106,22 @@ TEST_F(AmbushersTest, TheSkullIsSolidOnlyBetweenAppearingAndDisappearing)
     ASSERT_TRUE(Plays("idle_visible", 1.5f));
     EXPECT_FALSE(Plays("appear", 3));
     EXPECT_FALSE(monster->immunity);
+}
+
+TEST_F(AmbushersTest, AChasersHitStunEndsWhenItLosesTheHero)
+{
+    for (const char* key : {"monsters/bone-fly", "monsters/flame-skull"}) {
+        monster = Spawn(key, {0, 3});
+        MoveHero({5, 0});
+        ASSERT_TRUE(Plays("fly")) << key;
+        Hit(*monster, 1);
+        MoveHero({100, 100});
+        Step(3);
+        MoveHero({5, 0});
+        Step(3);
+        monster->skeleton->timeScale = 10;
+        EXPECT_TRUE(StepUntil([&] { return monster->myRigidbody->velocity.x > 0; }, 0.25f)) << key;
+    }
 }
 
 TEST_F(AmbushersTest, TheSlimeShuttlesBetweenLedgesAndIsSafeInTheGround)
@@ -154,6 +184,20 @@ TEST_F(AmbushersTest, TheGobyLobsToBothSidesOnLandingAndThenRests)
     MoveHero(monster->Position().XY() + kRight * 5);
     EXPECT_FALSE(Plays("ready", 0.9f));
     EXPECT_TRUE(Plays("ready", 0.5f));
+}
+
+TEST_F(AmbushersTest, OneHopOfTheGobyInThreeIsARetreat)
+{
+    monster = Spawn("{extends: monsters/flame-goby, KVMonsterFlameGoby: {m_attackCooldown: 0, m_jumpForce: 6}}");
+    MoveHero({4, 0});
+    int retreats = 0;
+    for (int hop = 0; hop < 90; ++hop) {
+        ASSERT_TRUE(Plays("ready"));
+        monster->Object().SetPosition(Vec3());
+        ASSERT_TRUE(Plays("up"));
+        retreats += monster->myRigidbody->velocity.x < 0;
+    }
+    EXPECT_NEAR(retreats, 30, 12);
 }
 
 TEST_F(AmbushersTest, TheGobyIsStunnedByAWallInMidHop)

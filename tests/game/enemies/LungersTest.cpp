@@ -31,6 +31,20 @@ TEST_F(LungersTest, ThePigGivesUpTheChaseAtOnceAndTheChameleonOnlyAtAWall)
     EXPECT_NEAR(Speed(), 1.4f, 0.5f);
 }
 
+TEST_F(LungersTest, TheyTurnAtALedgeOnPatrolButFollowTheHeroOverIt)
+{
+    Add("{layer: ground, BoxCollider: {size: [4, 1]}}", {0, 3.5f});
+    for (const char* key : {"monsters/pig", "monsters/chameleon", "monsters/frog"}) {
+        MoveHero({100, 100});
+        monster = Spawn(key, {0, 4});
+        const auto falls = [&] { return StepUntil([&] { return monster->Position().y < 3; }, 4); };
+        EXPECT_FALSE(falls()) << key;
+        monster->Object().SetPosition(Vec3(0, 4, 0));
+        MoveHero({6, 4});
+        EXPECT_TRUE(falls()) << key;
+    }
+}
+
 TEST_F(LungersTest, TheChameleonStrikesFastAndDiesAtNormalSpeed)
 {
     monster = Spawn("monsters/chameleon");

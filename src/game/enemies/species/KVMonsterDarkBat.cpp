@@ -54,8 +54,10 @@ private:
         if (m_wakeUp)
             FollowPlayer();
         else
-            skeleton->Play("get up");
+            WakeUp();
     }
+
+    void WakeUp() { skeleton->Play("get up"); }
 
     void OnPlayerLost() override
     {
@@ -115,20 +117,18 @@ private:
         } else if (IsAttacking()) {
             Halt();
         } else {
-            m_destinationOffset = {IsLeftOfPlayer() ? -kStabOffset.x : kStabOffset.x, kStabOffset.y};
+            m_destinationOffset = {-kStabOffset.x * float(SideOfPlayer()), kStabOffset.y};
             m_destination = PlayerPosition() + m_destinationOffset;
             m_currentSpeed = m_readyAttackSpeed;
             Attack();
         }
     }
 
-    bool IsLeftOfPlayer() { return Position().x < PlayerPosition().x; }
-
     void Attack() override
     {
         FlyingMonster::Attack();
         m_attackTimer = 0;
-        UpdateDirection(IsLeftOfPlayer() ? 1 : -1);
+        UpdateDirection(SideOfPlayer());
         skeleton->Play("attack");
     }
 

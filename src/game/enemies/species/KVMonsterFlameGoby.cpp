@@ -2,6 +2,7 @@
 #include "game/core/hubs/GameController.h"
 #include "game/enemies/WalkingMonster.h"
 #include "game/enemies/projectiles/KVEnemyBullet.h"
+#include "game/enemies/projectiles/Trajectory.h"
 
 namespace kivra {
 
@@ -146,18 +147,9 @@ private:
         const auto bullet = Instantiate(m_bullet, Spawn{Parent(), m_shotPoint->Position(), 0});
         bullet->Object().SetActive(true);
         const auto body = bullet->Get<Body>();
-        body->AddImpulse(LobVelocity({distance, bullet->Position().y - Position().y}, m_bulletHeight) * body->mass);
+        const Vec2 target{Position().x + distance, bullet->Position().y};
+        body->AddImpulse(LobVelocity(Position(), target, m_bulletHeight) * body->mass);
         bullet->Init({}, 0, clockwise);
-    }
-
-    /// Carries a throw by `way` under plain gravity, peaking `height` above where it ends.
-    static Vec2 LobVelocity(Vec2 way, float height)
-    {
-        constexpr float gravity = -Physics::kGravity.y;
-        const auto fallTime = [](float drop) { return std::sqrt(2 * std::max(drop, 0.0f) / gravity); };
-        const float rise = way.y + height;
-        const float time = fallTime(rise) + fallTime(rise >= 0 ? height : -way.y);
-        return time > 0 ? way / time + kUp * (gravity * time / 2) : Vec2();
     }
 
     void Dead() override

@@ -39,10 +39,16 @@ private:
     void Idle()
     {
         if (m_playerInRange)
-            m_nextChange = After(m_hideTime, [this] { Appear(); });
+            m_nextChange = Run(IScheduleAppear());
         m_idle = true;
         skeleton->Loop("idle_visible");
         StopLoop();
+    }
+
+    Routine IScheduleAppear()
+    {
+        co_await Seconds(m_hideTime);
+        Appear();
     }
 
     void Appear()
@@ -54,10 +60,16 @@ private:
 
     void FollowPlayer()
     {
-        m_nextChange = After(m_flyTime, [this] { Disappear(); });
+        m_nextChange = Run(IScheduleHide());
         m_flying = true;
         skeleton->Loop("fly");
         PlayLoop(m_audioFly);
+    }
+
+    Routine IScheduleHide()
+    {
+        co_await Seconds(m_flyTime);
+        Disappear();
     }
 
     void Disappear()

@@ -100,10 +100,16 @@ private:
             m_playerInRange ? Attack() : Idle();
         } else if (entry.Is(ANIM_ATTACK)) {
             Idle();
-            After(m_burrowDelay, [this] { Burrow(); });
+            Run(IScheduleBurrow());
         } else if (entry.Is(ANIM_BURROW)) {
-            After(m_riseDelay, [this] { Rise(); });
+            Run(IScheduleRise());
         }
+    }
+
+    Routine IScheduleBurrow()
+    {
+        co_await Seconds(m_burrowDelay);
+        Burrow();
     }
 
     void Burrow()
@@ -114,6 +120,12 @@ private:
         m_idle = false;
         SoundManager::PlaySound(m_audioBurrow);
         skeleton->Play(ANIM_BURROW);
+    }
+
+    Routine IScheduleRise()
+    {
+        co_await Seconds(m_riseDelay);
+        Rise();
     }
 
     void Rise()

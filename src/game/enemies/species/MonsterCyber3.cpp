@@ -84,8 +84,6 @@ private:
             EndDash();
     }
 
-    int SideOfPlayer() { return PlayerPosition().x > Position().x ? 1 : -1; }
-
     void Attack1Cooldown()
     {
         After(m_cooldown1, [this] { m_canAttack1 = true; });

@@ -70,7 +70,7 @@ private:
     {
         CoolDown(m_canAttack, m_attackCooldown);
         CoolDown(m_canUseSkill, m_skillCooldown);
-        Hover(MonsterState::Idle);
+        Idle();
     }
 
     void CoolDown(bool& ready, float seconds)
@@ -78,6 +78,9 @@ private:
         ready = false;
         After(seconds, [&ready] { ready = true; });
     }
+
+    void Idle() { Hover(MonsterState::Idle); }
+    void Follow() { Hover(MonsterState::Follow); }
 
     void Hover(MonsterState state)
     {
@@ -93,7 +96,7 @@ private:
             return;
         m_followPlayer = true;
         if (m_state == MonsterState::Idle)
-            Hover(MonsterState::Follow);
+            Follow();
     }
 
     void OnUnDetectPlayer()
@@ -102,7 +105,7 @@ private:
             return;
         m_followPlayer = false;
         if (m_state == MonsterState::Follow) {
-            Hover(MonsterState::Idle);
+            Idle();
             m_circlingBehavior->StopBehavior();
         }
     }
@@ -185,7 +188,7 @@ private:
             CoolDown(m_canUseSkill, m_skillCooldown);
         else
             return;
-        Hover(m_followPlayer ? MonsterState::Follow : MonsterState::Idle);
+        m_followPlayer ? Follow() : Idle();
     }
 
     void OnHit(DamageDealerInfo& attackerInfor) override
