@@ -85,7 +85,7 @@ void KVObjectInteractive::OnDestroy()
 bool KVObjectInteractive::FindPlayer()
 {
     // Shared, so that a level full of hittables searches the scene once.
-    static Ref<KVPlayerStats> lastFound;
+    static auto& lastFound = PerWorld<Ref<KVPlayerStats>>();
     if (player)
         return true;
     if (!lastFound || !lastFound->Object().Active())

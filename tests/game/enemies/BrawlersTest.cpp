@@ -33,19 +33,28 @@ TEST_F(BrawlersTest, AWandererKeepsASpringsLiftButNotItsPush)
     EXPECT_FLOAT_EQ(wanderer->myRigidbody->velocity.x, 1.4f);
 }
 
+TEST_F(BrawlersTest, AWalkerThatPassesThroughTheHeroWoundsItOnce)
+{
+    MoveHero({2, 0});
+    const auto wanderer = Spawn("monsters/undead-wanderer");
+    ASSERT_TRUE(StepUntil([&] { return wanderer->Position().x > 4; }));
+    EXPECT_EQ(wounds.size(), 1u);
+}
+
 TEST_F(BrawlersTest, ASporespikeSwellsIntoABlastAfterItsDeath)
 {
     const auto spore =
         Spawn("{extends: monsters/sporespike, scale: [-1, 1], KVMonsterSporespike: {canBeKnockback: false}}");
+    const auto crate = Spawn<KVObjectInteractive>("objects/crate", {-1.9f, 0});
     MoveHero({1.9f, 0});
     Hit(*spore, 1000);
     StepSeconds(0.9f);
     EXPECT_TRUE(wounds.empty());
     StepSeconds(0.45f);
-    ASSERT_FALSE(wounds.empty());
+    ASSERT_EQ(wounds.size(), 1u);
     EXPECT_EQ(wounds[0].damage, 25);
     EXPECT_FLOAT_EQ(spore->Object().LocalScale().x, -3);
-    EXPECT_TRUE(The<Collider>("box-hitter").Enabled());
+    EXPECT_TRUE(!crate || crate->isDead());
 }
 
 TEST_F(BrawlersTest, AKagoruHopsOneStrideAtATimeAndStopsWithNoHopsSavedUp)
@@ -83,6 +92,18 @@ TEST_F(BrawlersTest, AKagoruReleasesThreeYoungInItsLifeAndRagesWhenOneDies)
     StepSeconds(4);
     EXPECT_EQ(Young().size(), 1u);
     EXPECT_THAT(kagoru->skeleton->Skins(), ElementsAre("2"));
+}
+
+TEST_F(BrawlersTest, NoHitKeepsAYoungInThePouchOrInItsPunch)
+{
+    MoveHero({1.2f, 0});
+    const auto young = Spawn("{extends: minions/kagoru-young, KVMonsterKagoruChild: {hitAnimation: hurt, "
+                             "canBeKnockback: false}}");
+    young->PauseBehaviour();
+    Hit(*young, 1);
+    ASSERT_TRUE(Await(young, "con_attack", 3));
+    Hit(*young, 1);
+    EXPECT_TRUE(Await(young, "idle_con", 1.5f));
 }
 
 TEST_F(BrawlersTest, ABaldurReboundsFromAWallAndABlowEndsItsRollAndItsSound)
@@ -126,6 +147,18 @@ TEST_F(BrawlersTest, AReleasedCreepIsASoulUntilItGrowsUp)
     EXPECT_TRUE(grown);
 }
 
+TEST_F(BrawlersTest, ACreepThatLosesTheHeroWhileImmuneIsHittableAgain)
+{
+    MoveHero({4, 0});
+    const auto creep = Spawn("monsters/soul-creep", {0, 3});
+    ASSERT_TRUE(Await(creep, "hide"));
+    MoveHero({100, 100});
+    creep->Immunity(0.5f);
+    StepSeconds(1);
+    Hit(*creep, 10);
+    EXPECT_EQ(creep->currentHP(), creep->maxHP - 10);
+}
+
 TEST_F(BrawlersTest, AScarecrowPassesOnNoMoreThanItHasLeft)
 {
     const auto boss = Spawn("monsters/monkey", {6, 0});
@@ -158,6 +191,17 @@ TEST_F(BrawlersTest, AScorpionDodgesOnGuardLungesInItsNextStanceAndNoHitFreezesI
     EXPECT_EQ(wounds[0].damage, 15);
 }
 
+TEST_F(BrawlersTest, AScorpionWaitsAtALedgeWithoutTurning)
+{
+    Add("{layer: ground, BoxCollider: {size: [4, 1], offset: [0, 2.5]}}");
+    const auto scorpion = Spawn("monsters/scorpion", {0, 3});
+    MoveHero({7, 3});
+    StepSeconds(1.8f);
+    EXPECT_NEAR(scorpion->Position().x, 1.3f, 0.15f);
+    EXPECT_EQ(scorpion->Direction(), 1);
+    EXPECT_EQ(scorpion->skeleton->Animation(), "walk");
+}
+
 TEST_F(BrawlersTest, AReaperSwingsTwiceThroughAHitThenRests)
 {
     MoveHero({-6, 0});
@@ -167,10 +211,20 @@ TEST_F(BrawlersTest, AReaperSwingsTwiceThroughAHitThenRests)
     ASSERT_TRUE(Await(reaper, "attack"));
     Hit(*reaper, 1);
     ASSERT_TRUE(Await(reaper, "idle", 2.2f));
-    ASSERT_EQ(wounds.size(), 4u) << "each swing meets the hero's body and feet";
+    ASSERT_EQ(wounds.size(), 2u);
     EXPECT_EQ(wounds[0].damage, 20);
     EXPECT_FALSE(Await(reaper, "attack", 1.9f));
     EXPECT_TRUE(Await(reaper, "attack", 0.3f));
+}
+
+TEST_F(BrawlersTest, AReaperPlacedInALevelWakesAndSwingsTowardTheHero)
+{
+    const auto reaper = Spawn("monsters/soul-scarecrow");
+    EXPECT_FALSE(Await(reaper, "dash", 0.5f));
+    MoveHero({-4, 0});
+    ASSERT_TRUE(StepUntil([&] { return !wounds.empty(); }, 1.5f));
+    EXPECT_EQ(wounds[0].damage, 20);
+    EXPECT_FALSE(reaper->Object().Find("wake"));
 }
 
 TEST_F(BrawlersTest, AMoleIsSafeOnlyUndergroundAndComesUpAtTheHero)

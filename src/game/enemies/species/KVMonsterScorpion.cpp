@@ -147,7 +147,13 @@ private:
 
     void PlayerInDefenseRange()
     {
-        if (m_inAction || m_dodgeIsCooldown || !BeginAction("dodge"))
+        if (!m_inAction && !m_dodgeIsCooldown)
+            Dodge();
+    }
+
+    void Dodge()
+    {
+        if (!BeginAction("dodge"))
             return;
         m_dodgeIsCooldown = true;
         myRigidbody->AddImpulse(-Forward() * m_dodgeForce);

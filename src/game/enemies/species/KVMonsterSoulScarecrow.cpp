@@ -52,15 +52,15 @@ private:
     {
         m_firstSkillCounter = 0;
         co_await NextFrame();
-        Dash();
+        Move("dash");
     }
 
-    void Dash()
+    void Move(std::string_view animation)
     {
         if (m_currentState == BodyState::Move || isDead())
             return;
         m_currentState = BodyState::Move;
-        skeleton->Loop("dash");
+        skeleton->Loop(animation);
         m_detectArea->Object().SetActive(true);
         m_afterImages->SetEnabled(true);
         m_afterImages->interval = kDashImageInterval;
@@ -76,8 +76,12 @@ private:
 
     void ReachPlayer()
     {
-        if (m_currentState == BodyState::Attack || isDead())
-            return;
+        if (m_currentState != BodyState::Attack && !isDead())
+            FirstSkill();
+    }
+
+    void FirstSkill()
+    {
         Halt();
         m_currentState = BodyState::Attack;
         ++m_firstSkillCounter;
@@ -91,6 +95,11 @@ private:
             return;
         m_afterImages->SetEnabled(true);
         SoundManager::PlaySound(m_audioCut);
+        HitPlayer();
+    }
+
+    void HitPlayer()
+    {
         for (const Ref<Collider>& target : m_attackArea->Overlaps(m_playerLayer))
             if (IsHero(*target))
                 KVGameController::HitPlayer({.damage = m_scytheDamage, .attacker = Object()});
@@ -105,7 +114,7 @@ private:
         if (m_firstSkillCounter == kSwingsPerRound)
             Run(IRest());
         else
-            Dash();
+            Move("dash");
     }
 
     // It stays in the attack state, in which it does not reach for the hero.

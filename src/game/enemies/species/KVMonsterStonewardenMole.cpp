@@ -57,8 +57,12 @@ private:
 
     void PlayerInRange(Collider&) override
     {
-        if (isDead() || !startBehaviour || !std::exchange(m_canDetect, false) || IsAttacking())
-            return;
+        if (!isDead() && startBehaviour && std::exchange(m_canDetect, false) && !IsAttacking())
+            Move();
+    }
+
+    void Move()
+    {
         canBeKnockback = false;
         FacePlayer();
         skeleton->Play(kBurrow);

@@ -59,6 +59,7 @@ protected:
 
     void PlayerInRange(Collider&) override { m_playerInAttackRange = true; }
     void PlayerOutRange(Collider&) override { m_playerInAttackRange = false; }
+    bool m_canAttack() const { return m_playerInAttackRange && !m_attackCooldown; }
     void FollowPlayer() { m_lookAtPlayer = true; }
 
     void UnFollowPlayer()
@@ -160,7 +161,7 @@ private:
     {
         if (m_attackLock || !CheckGrounded())
             return;
-        if (m_playerInAttackRange && !m_attackCooldown)
+        if (m_canAttack())
             StartPunch();
         else
             Move();
@@ -253,12 +254,11 @@ public:
 
 private:
     static constexpr float kEnragedHopTime = 0.48866665f;
-    static constexpr const char* kChildSkin = "3";
 
     void OnCreate() override
     {
         Kagoru::OnCreate();
-        GameExtension::SetMixSkin(*skeleton, CurrentSkin(), kChildSkin);
+        GameExtension::SetMixSkin(*skeleton, m_currentSkin(), m_childSkin);
     }
 
     void StartBehaviour() override
@@ -268,7 +268,7 @@ private:
         ActivateAreas();
     }
 
-    std::string CurrentSkin() const { return m_enrage ? "2" : "1"; }
+    std::string m_currentSkin() const { return m_enrage ? "2" : "1"; }
     bool HasYoungLeft() const { return m_childCount < m_maxChildCount; }
     static bool IsHop(const TrackEntry& entry) { return entry.Is("jump") || entry.Is("jump_fast"); }
 
@@ -276,7 +276,7 @@ private:
     {
         if (m_attackLock || !CheckGrounded())
             return;
-        if (m_playerInAttackRange && !m_attackCooldown && HasYoungLeft()) {
+        if (m_canAttack() && HasYoungLeft()) {
             ReleaseYoung();
             return;
         }
@@ -320,11 +320,11 @@ private:
     Routine IAttackCooldown()
     {
         m_attackCooldown = true;
-        GameExtension::SetSkin(*skeleton, CurrentSkin());
+        GameExtension::SetSkin(*skeleton, m_currentSkin());
         co_await Seconds(m_attackCooldownTime);
         m_attackCooldown = false;
         if (HasYoungLeft())
-            GameExtension::SetMixSkin(*skeleton, CurrentSkin(), kChildSkin);
+            GameExtension::SetMixSkin(*skeleton, m_currentSkin(), m_childSkin);
     }
 
     void AttackComplete() override
@@ -344,7 +344,7 @@ private:
             skeleton->Play("angry");
         m_jumpDuration *= kEnragedHopTime;
         m_jumpDelay *= kEnragedHopTime;
-        GameExtension::SetSkin(*skeleton, CurrentSkin());
+        GameExtension::SetSkin(*skeleton, m_currentSkin());
     }
 
     // Whatever starts has either come off the queue or emptied it.
@@ -369,6 +369,8 @@ private:
     Ref<SceneObject> m_childStartPos;
     Sound m_audioWalk;
 
+    /// Shows a young in the pouch.
+    std::string m_childSkin = "3";
     int m_childCount = 0;
     bool m_enrage = false;
     bool m_hopQueued = false;

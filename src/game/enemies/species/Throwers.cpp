@@ -246,7 +246,9 @@ private:
         SoundManager::PlaySound(m_audioShoot);
     }
 
-    void Throw() override
+    void Throw() override { ThrowBone(); }
+
+    void ThrowBone()
     {
         if (!FindPlayer())
             return;
@@ -331,7 +333,9 @@ private:
         skeleton->Play("attack");
     }
 
-    void Throw() override
+    void Throw() override { ShootBullet(); }
+
+    void ShootBullet()
     {
         if (m_audioShoot)
             SoundManager::PlaySound3D(m_audioShoot, kShotHearingDistance, false, Position());
