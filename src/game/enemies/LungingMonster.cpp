@@ -36,7 +36,7 @@ void LungingMonster::SetOff(bool follow)
     m_follow = follow;
     bodyState = State::Normal;
     skeleton->Loop(m_walkAnimation);
-    RestartLoop(m_audioWalk);
+    RestartSoundMove(m_audioWalk);
 }
 
 void LungingMonster::Step()

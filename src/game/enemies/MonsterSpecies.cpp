@@ -64,7 +64,7 @@ void MonsterSpecies::OnDisable()
 void MonsterSpecies::OnDestroy()
 {
     KVObjectMonster::OnDestroy();
-    StopLoop();
+    StopSoundMove();
     for (const auto& child : m_detached)
         if (child)
             child->Destroy();
@@ -113,7 +113,7 @@ void MonsterSpecies::Dead()
         m_bodyDamageDealer->Object().SetActive(false);
     if (m_audioDead)
         SoundManager::PlaySound(m_audioDead);
-    StopLoop();
+    StopSoundMove();
 }
 
 void MonsterSpecies::OnDeadFinish()
@@ -127,19 +127,19 @@ void MonsterSpecies::FacePlayer()
     UpdateDirection(Position().x > PlayerPosition().x ? -1 : 1);
 }
 
-void MonsterSpecies::PlayLoop(const Sound& clip, bool carried)
+void MonsterSpecies::PlaySoundMove(const Sound& clip, bool carried)
 {
-    if (m_loop || !clip || isDead())
+    if (m_soundMove || !clip || isDead())
         return;
-    m_loop = SoundManager::PlaySound3D(clip, kHearingDistance, true, Position());
-    if (m_loop && carried)
-        m_loop.Player()->SetParent(Object());
+    m_soundMove = SoundManager::PlaySound3D(clip, kHearingDistance, true, Position());
+    if (m_soundMove && carried)
+        m_soundMove.Player()->SetParent(Object());
 }
 
-void MonsterSpecies::RestartLoop(const Sound& clip)
+void MonsterSpecies::RestartSoundMove(const Sound& clip)
 {
-    StopLoop();
-    PlayLoop(clip);
+    StopSoundMove();
+    PlaySoundMove(clip);
 }
 
 void MonsterSpecies::Detach(SceneObject& child)

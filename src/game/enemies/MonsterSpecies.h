@@ -52,9 +52,9 @@ protected:
     void OnBounce(Vec2 velocity) { myRigidbody->velocity = velocity; }
 
     /// Does nothing while a loop is held or once it is dead. The sound stays where it began unless it is `carried`.
-    void PlayLoop(const Sound& clip, bool carried = false);
-    void RestartLoop(const Sound& clip);
-    void StopLoop() { m_loop.Stop(); }
+    void PlaySoundMove(const Sound& clip, bool carried = false);
+    void RestartSoundMove(const Sound& clip);
+    void StopSoundMove() { m_soundMove.Stop(); }
 
     void SwitchSensors(bool on);
     void ShowBody(bool shown);
@@ -72,7 +72,7 @@ protected:
     /// Switched off at death, as the dealer's object is.
     Ref<SceneObject> m_body;
     Sound m_audioDead;
-    HeldSound m_loop;
+    HeldSound m_soundMove;
 
 private:
     std::vector<Ref<SceneObject>> m_detached;

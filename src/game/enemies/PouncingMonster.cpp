@@ -43,7 +43,7 @@ void PouncingMonster::Patrol()
     bodyState = State::Normal;
     skeleton->Loop(ANIM_WALK);
     m_moving = true;
-    RestartLoop(m_audioWalk);
+    RestartSoundMove(m_audioWalk);
 }
 
 void PouncingMonster::Attack()

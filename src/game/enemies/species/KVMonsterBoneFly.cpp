@@ -39,7 +39,7 @@ protected:
         m_flying = true;
         m_shield = false;
         skeleton->Loop("fly");
-        PlayLoop(m_audioFly);
+        PlaySoundMove(m_audioFly);
     }
 
     void Hover(std::string_view animation, bool inShell)
@@ -47,7 +47,7 @@ protected:
         m_flying = false;
         m_shield = inShell;
         m_flyTimer = 0;
-        StopLoop();
+        StopSoundMove();
         Halt();
         skeleton->Loop(animation);
     }

@@ -34,7 +34,7 @@ private:
     {
         m_moving = true;
         skeleton->Loop(animation);
-        RestartLoop(loop);
+        RestartSoundMove(loop);
     }
 
     void Stop(std::string_view animation)

@@ -31,7 +31,7 @@ public:
     {
         if (isDead())
             return;
-        StopLoop();
+        StopSoundMove();
         Stand(State::Normal);
         SoundManager::PlaySound(m_audioShrink);
         skeleton->Play(kSinking);
@@ -137,7 +137,7 @@ private:
     {
         if (entry.Is(kRising)) {
             Attack();
-            PlayLoop(m_audioRun, true);
+            PlaySoundMove(m_audioRun, true);
         } else if (entry.Is(kSinking)) {
             Idle();
         }

@@ -97,7 +97,7 @@ private:
         const bool retreats = Random::Range(0, kRetreatOdds) == kRetreatOdds - 1;
         myRigidbody->velocity = Forward() * (retreats ? -m_jumpDistance : m_jumpDistance) + kUp * m_jumpForce;
         if (!IsAttacking()) {
-            RestartLoop(m_audioRun);
+            RestartSoundMove(m_audioRun);
             return;
         }
         m_jumpSequence.Stop();

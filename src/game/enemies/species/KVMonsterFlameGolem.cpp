@@ -64,7 +64,7 @@ private:
     {
         m_moveTweener.TimeScale(m_patrolTimescale).Play();
         skeleton->KeepLooping(m_animIdle);
-        RestartLoop(m_audioWalk);
+        RestartSoundMove(m_audioWalk);
     }
 
     void PlayerInRange(Collider&) override
@@ -148,7 +148,7 @@ private:
         skeleton->Loop("idle");
         myRigidbody->type = BodyType::Dynamic;
         ShowBody(false);
-        StopLoop();
+        StopSoundMove();
         for (float fallen = 0; fallen < kLongestFall && !CheckGrounded(); fallen += Clock::Delta())
             co_await NextFrame();
         WalkingMonster::Dead();

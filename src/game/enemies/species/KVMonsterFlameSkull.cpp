@@ -42,7 +42,7 @@ private:
             m_nextChange = Run(IScheduleAppear());
         m_idle = true;
         skeleton->Loop("idle_visible");
-        StopLoop();
+        StopSoundMove();
     }
 
     Routine IScheduleAppear()
@@ -63,7 +63,7 @@ private:
         m_nextChange = Run(IScheduleHide());
         m_flying = true;
         skeleton->Loop("fly");
-        PlayLoop(m_audioFly);
+        PlaySoundMove(m_audioFly);
     }
 
     Routine IScheduleHide()

@@ -80,7 +80,7 @@ private:
         if (entry.Is("attack1")) {
             m_moving = true;
             skeleton->Loop("attack2");
-            PlayLoop(m_audioRun, true);
+            PlaySoundMove(m_audioRun, true);
         } else if (entry.Is("attack3")) {
             AttackComplete();
             After(m_delayDetect, [this] { m_canDetect = true; });
@@ -106,7 +106,7 @@ private:
     void StopRolling()
     {
         m_moving = false;
-        StopLoop();
+        StopSoundMove();
     }
 
     void Rebound()

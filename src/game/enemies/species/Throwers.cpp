@@ -44,12 +44,12 @@ protected:
             ReadyAttack();
     }
 
-    void PlaySoundWalk() { PlayLoop(m_audioWalk, true); }
+    void PlaySoundWalk() { PlaySoundMove(m_audioWalk, true); }
 
     void StopMove()
     {
         myRigidbody->velocity.x = 0;
-        StopLoop();
+        StopSoundMove();
     }
 
     void Patrol() override

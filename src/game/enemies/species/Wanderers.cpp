@@ -17,7 +17,7 @@ protected:
     void OnStart() override
     {
         if (!Approximately(m_moveSpeed, 0) && IsSimulated())
-            PlayLoop(m_audioWalk);
+            PlaySoundMove(m_audioWalk);
     }
 
     void Step() override
@@ -78,7 +78,7 @@ private:
         Halt();
         if (m_audioDead)
             SoundManager::PlaySound(m_audioDead);
-        StopLoop();
+        StopSoundMove();
     }
 
     void OnDeathEvent(const TrackEntry& entry, const std::string& event)
