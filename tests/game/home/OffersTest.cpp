@@ -73,8 +73,8 @@ TEST_F(OffersTest, SmallPopupsActAndClose)
     EXPECT_EQ(MainModel::totalCoin, 500);
     RemoteConfig::setUpYesNo = SystemVariable::updateReady = true;
     Open(Update);
-    EXPECT_GT(Named("update/panel/later").Position().x, Named("update/panel/update").Position().x);
-    Tap("update/panel/later");
+    EXPECT_GT(Named("later").Position().x, Named("later/../update").Position().x);
+    Tap("later");
     EXPECT_FALSE(SystemVariable::updateReady);
     Open(LuckySpin);
     Tap("lucky-spin/panel/close");
