@@ -81,6 +81,9 @@ std::string Pilot::Follow(std::string_view route, float maxSeconds)
         } catch (const Revived&) {
             ++m_deaths;
             m_order = MainModel::gameInfo->savePoint ? m_orderAtCheckpoint : 0;
+        } catch (const FellOff&) {
+            while (m_order > 0 && !orders[m_order].starts_with("go "))
+                --m_order;
         } catch (const Arrived&) {
             Steer(0);
             return {};
@@ -97,7 +100,7 @@ void Pilot::Obey(const std::string& order)
     std::string verb;
     Vec2 point;
     std::istringstream(order) >> verb >> point.x >> point.y;
-    Log::Info("pilot: {:.1f} s, at ({:.1f}, {:.1f}): {}", Clock::RealTime(), Feet().x, Feet().y, order);
+    Log::Info("pilot: {:.1f} s, {} hp, at ({:.1f}, {:.1f}): {}", Clock::RealTime(), KVGameModel::hp(), Feet().x, Feet().y, order);
     if (verb == "go") {
         Travel(Within(point, {0.5f, 0.6f}));
     } else if (verb == "take") {
@@ -275,12 +278,15 @@ void Pilot::Travel(const std::function<float(Vec2)>& remaining)
 
 bool Pilot::RunTo(float x)
 {
+    float closest = kInfinity;
     for (int stalled = 0; std::abs(x - Feet().x) > kCloseEnough;) {
         const Vec2 before = Feet();
         // A key that was held through a hurt counts only once it is pressed again.
         stalled % 6 == 5 ? Steer(0) : SteerTo(x);
         Tick();
-        stalled = std::abs(Feet().x - before.x) < 0.005f ? stalled + 1 : 0;
+        const float left = std::abs(x - Feet().x);
+        stalled = left > closest - 0.005f ? stalled + 1 : 0;
+        closest = std::min(closest, left);
         if (stalled > 40 || Distance(Feet(), before) > 3)
             return false;
     }
@@ -385,9 +391,7 @@ void Pilot::RideTo(Vec2 point)
     while (Distance(Feet(), point) > 1.2f) {
         const bool aboard = m_ride && std::abs(TopOf(*m_ride).y - Feet().y) < 1.5f;
         if (m_ride && !aboard && Standing()) {
-            // Fallen off: try again from the checkpoint's orders.
-            --m_deaths;
-            throw Revived();
+            throw FellOff();
         }
         aboard&& std::abs(TopOf(*m_ride).x - Feet().x) > 0.5f ? SteerTo(TopOf(*m_ride).x) : Steer(0);
         Tick();
@@ -404,7 +408,7 @@ Ref<KVObjectInteractive> Pilot::NearestFoe(Vec2 range, bool monstersOnly)
     for (const Ref<KVObjectInteractive>& foe : Driver::Level()->GetAllInChildren<KVObjectInteractive>()) {
         const bool monster = foe->IsBoss() || foe.As<KVObjectMonster>();
         const Ref<Collider> body = foe->Get<Collider>();
-        if (foe->isDead() || !foe->canBeKilled || (!monster && (monstersOnly || !body || body->IsTrigger())))
+        if (foe->isDead() || !foe->canBeKilled || (!monster && (monstersOnly || !body || !body->Live() || body->IsTrigger())))
             continue;
         const Vec2 gap = Gap(hero, BodyOf(*foe));
         if (gap.x <= range.x && gap.y <= range.y && gap.Length() < least &&

@@ -23,6 +23,7 @@ public:
 
 private:
     struct Revived {};
+    struct FellOff {};
     struct Arrived {};
 
     void Obey(const std::string& order);
