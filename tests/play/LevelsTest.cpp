@@ -33,7 +33,8 @@ std::string NameOf(const testing::TestParamInfo<int>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Spring, LevelsTest, testing::Range(0, kLevelsPerWorld), NameOf);
-INSTANTIATE_TEST_SUITE_P(Bosses, LevelsTest, testing::Values(10, 13, 15, 18, 21, 23), NameOf);
+INSTANTIATE_TEST_SUITE_P(Underground, LevelsTest, testing::Range(kLevelsPerWorld, 2 * kLevelsPerWorld), NameOf);
+INSTANTIATE_TEST_SUITE_P(Bosses, LevelsTest, testing::Values(18, 21, 23), NameOf);
 
 } // namespace
 } // namespace kivra

@@ -100,7 +100,8 @@ void Pilot::Obey(const std::string& order)
     std::string verb;
     Vec2 point;
     std::istringstream(order) >> verb >> point.x >> point.y;
-    Log::Info("pilot: {:.1f} s, {} hp, at ({:.1f}, {:.1f}): {}", Clock::RealTime(), KVGameModel::hp(), Feet().x, Feet().y, order);
+    Log::Info("pilot: {:.1f} s, {} hp, at ({:.1f}, {:.1f}): {}", Clock::RealTime(), KVGameModel::hp(), Feet().x,
+              Feet().y, order);
     if (verb == "go") {
         Travel(Within(point, {0.5f, 0.6f}));
     } else if (verb == "take") {
@@ -408,7 +409,8 @@ Ref<KVObjectInteractive> Pilot::NearestFoe(Vec2 range, bool monstersOnly)
     for (const Ref<KVObjectInteractive>& foe : Driver::Level()->GetAllInChildren<KVObjectInteractive>()) {
         const bool monster = foe->IsBoss() || foe.As<KVObjectMonster>();
         const Ref<Collider> body = foe->Get<Collider>();
-        if (foe->isDead() || !foe->canBeKilled || (!monster && (monstersOnly || !body || !body->Live() || body->IsTrigger())))
+        if (foe->isDead() || !foe->canBeKilled ||
+            (!monster && (monstersOnly || !body || !body->Live() || body->IsTrigger())))
             continue;
         const Vec2 gap = Gap(hero, BodyOf(*foe));
         if (gap.x <= range.x && gap.y <= range.y && gap.Length() < least &&

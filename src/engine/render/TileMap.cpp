@@ -43,6 +43,7 @@ void TileMap::Describe(Schema<TileMap>& schema)
     schema.Base<Drawable>();
     FIELD(rows);
     FIELD(color);
+    FIELD(buried);
     schema.Field("tiles", &TileMap::m_tiles);
 }
 
@@ -83,7 +84,7 @@ void TileMap::Draw(DrawList& list)
 /// Ground that touches the sides or the bottom of the map seems to go on beyond them.
 bool TileMap::LooksSolid(int x, int y, int width) const
 {
-    return IsSolid(std::clamp(x, 0, width - 1), std::max(y, 0));
+    return IsSolid(std::clamp(x, 0, width - 1), std::max(buried ? std::min(y, Height() - 1) : y, 0));
 }
 
 /// Each quarter of a cell takes its look from the three neighbours that it touches.

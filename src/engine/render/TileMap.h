@@ -42,6 +42,8 @@ public:
     /// Top row first; any character but '.' and ' ' is ground.
     std::vector<std::string> rows;
     Color color{1, 1, 1, 1};
+    /// The ground seems to go on above the top row, as it always does at the sides and below.
+    bool buried = false;
 
 private:
     bool LooksSolid(int x, int y, int width) const;
