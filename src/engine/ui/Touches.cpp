@@ -65,7 +65,9 @@ Ref<Graphic> Touches::GraphicAt(Vec2 screenPoint)
 
 bool Touches::Reaches(const SceneObject& object)
 {
-    const Ref<Graphic> graphic = Enabled() ? GraphicAt(Canvas::ScreenPoint(object)) : nullptr;
+    const Vec2 point = Canvas::ScreenPoint(object);
+    const bool onScreen = point.x >= 0 && point.x <= Screen::Width() && point.y >= 0 && point.y <= Screen::Height();
+    const Ref<Graphic> graphic = Enabled() && onScreen ? GraphicAt(point) : nullptr;
     return graphic && graphic->Object().IsInside(object);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/base/Faults.h"
 #include "game/core/model/DamageDealerInfo.h"
+#include "game/services/remote/RemoteConfig.h"
 #include "tests/support/LevelTest.h"
 
 namespace kivra {
@@ -87,6 +88,7 @@ TEST_F(EveryObjectTest, RunsBesideTheHeroAndGoesWithTheLevel)
         const Ref<SceneObject> sounds = Place("core/sound-manager");
         const Ref<SceneObject> controls = LoadControls();
         LoadLevel();
+        RemoteConfig::typesRewardIngame = {"Default", "Combo", "Weapon", "Pet"};
         PlayWith(key);
         LeaveLevel(key);
 

@@ -177,6 +177,29 @@ TEST_F(MechanismsTest, ObjectsAreRevealedInOrderAndHiddenOnce)
     EXPECT_TRUE(Named("a").Active());
 }
 
+TEST_F(MechanismsTest, ControlsWorkWithoutAButtonOrAHandle)
+{
+    LoadLevel(R"(objects: [{extends: objects/plate, at: [25, 4], vars: {key: a}, ObjectSwitchPress: {m_button: null}},
+        {extends: objects/turn-plate, at: [30, 4], vars: {key: b}, ObjectPressGroup: {m_button: null}},
+        {extends: objects/push-lever, at: [40, 4], ObjectSwitch: {m_switchJoin: null}},
+        {extends: objects/lever, at: [50, 4], vars: {key: c}, KVObjectSwitch: {m_switch: null}}])");
+    for (const float x : {25, 30, 38})
+        MoveHero(x);
+    Hit(Named("lever"));
+    for (const char* name : {"push-lever", "lever"})
+        Named(name).Send("ResetState");
+    Step(5);
+    EXPECT_EQ(sent, (Texts{"a+", "a-", "b+", "c+"}));
+}
+
+TEST_F(MechanismsTest, AKeyThatCrossesTheHeroOnItsWayToTheLockStillOpensIt)
+{
+    LoadLevel("objects: [{extends: objects/key, at: [18, 5]}]");
+    GameController::keyActiveEvent.Raise("gold", Vec2{22, 5});
+    StepSeconds(0.6f);
+    EXPECT_EQ(sent, Texts{"gold+"});
+}
+
 } // namespace
 
 } // namespace kivra

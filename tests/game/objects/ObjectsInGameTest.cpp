@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
+#include "game/core/hubs/GameController.h"
 #include "game/core/hubs/MainController.h"
+#include "game/core/model/MainModel.h"
 #include "game/objects/scenery/Villagers.h"
 #include "tests/support/GameTest.h"
 
@@ -44,6 +46,38 @@ TEST_F(ObjectsInGameTest, TheShopKeeperOpensTheShopAndLeavesWithIt)
     MainController::ClosePopup(PopupType::ShopIngame);
     Step();
     EXPECT_FALSE(keeper);
+}
+
+TEST_F(ObjectsInGameTest, AShopKeeperOutOfSightIgnoresItsKey)
+{
+    PlayWith("[]");
+    Place("objects/shop-keeper", {70, 1}, Level());
+    Step(5);
+    Press(Key::Return);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(IsOpen(PopupType::ShopIngame));
+}
+
+TEST_F(ObjectsInGameTest, OneBlowOfAnyWeaponFlipsALeverOnceAndOpensAChest)
+{
+    PlayWith("[]");
+    int flips = 0;
+    GameController::triggerEvent.Add([&] { ++flips; });
+    for (int weapon = 0; weapon <= int(WeaponName::Bamboo); ++weapon) {
+        SCOPED_TRACE(EnumName(WeaponName(weapon)));
+        MainController::TryWeapon(WeaponName(weapon));
+        for (const char* key : {"objects/lever", "objects/chest"}) {
+            Hero().SetPosition(Vec2{20, 1});
+            const Ref<SceneObject> target = Place(key, {21.3f, 1}, Level());
+            StepSeconds(0.5f);
+            Press(Key::S, 2);
+            StepSeconds(2);
+            if (target)
+                target->Destroy();
+        }
+        EXPECT_EQ(std::exchange(flips, 0), 1);
+        EXPECT_EQ(std::exchange(MainModel::gameInfo->levelCoin, 0), 40);
+    }
 }
 
 } // namespace

@@ -159,6 +159,8 @@ TEST_F(RewardsTest, FiguresLendTheirSkinAndWeapon)
     EXPECT_THAT(ads, ElementsAre("ingame_try_combo"));
     EXPECT_EQ(MainModel::CurrentSkin(), "1");
     EXPECT_EQ(MainModel::CurrentWeapon(), ConfigLoader::config->GetWeapon(WeaponName::Sword)->weaponSkinName);
+    EXPECT_EQ(MainModel::levelResult->skin, "1");
+    EXPECT_EQ(MainModel::levelResult->weapon, MainModel::CurrentWeapon());
 }
 
 TEST_F(RewardsTest, TheHeroBreaksAJarAndClaimsItsWeapon)
@@ -280,6 +282,22 @@ TEST_F(RewardsTest, ABoardHidesForPopupsAndRenewsItsAdAfterAClickOrAnAbsence)
     returnToGame();
     returnToGame();
     EXPECT_EQ(fetched, 3);
+}
+
+TEST_F(RewardsTest, RewardsArePaidWithoutTheirOptionalParts)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"reward-coins",
+         "ObjectAds: {m_sprites: [], m_text: null, m_textCointEffect: null, m_iconAds: null, m_explodeEff: null}"},
+        {"gold-potion",
+         "ObjectGoldPotion: {m_claimEff: null, m_spreadEff: null, m_coreSpreadEff: null, m_iconAds: null}"},
+    };
+    for (const auto& [key, bare] : cases) {
+        const auto object = Add(key, fmt::format("children: {{token: null}}, {}", bare));
+        Claim();
+        EXPECT_TRUE(StepUntil([&] { return !object; }, 3)) << key;
+        EXPECT_EQ(Journal::Count("getCoinAdsEvent") + Journal::Count("eatItemEvent"), 1) << key;
+    }
 }
 
 } // namespace

@@ -233,6 +233,30 @@ TEST_F(SceneryTest, PiecesAreLaidOutFromTheirSizes)
     EXPECT_LT(Named("seesaw/plank").Rotation(), -8);
 }
 
+TEST_F(SceneryTest, ShortListsOnlySkipTheirStep)
+{
+    LoadLevel(R"(objects: [{extends: objects/villager, at: [40, 4], ObjectNPC: {funnyAnimations: []}},
+        {extends: objects/shop-keeper, at: [40, 4], ObjectNPCSaler: {funnyAnimations: []}},
+        {extends: objects/target-arrow, vars: {target: SaveBall}, ObjectArrowTarget: {m_spriteTargets: []}}])");
+    Named("villager/first").DestroyNow();
+    MoveHero(38);
+    EXPECT_TRUE(Named("villager/second").Active());
+    EXPECT_EQ(The<Skeleton>("villager").Animation(), "idle");
+    EXPECT_EQ(The<Skeleton>("shop-keeper").Animation(), "idle");
+    EXPECT_FALSE(The<Sprite>("target-arrow/target").picture);
+}
+
+TEST_F(SceneryTest, ARevealedCloudCarriesTheHero)
+{
+    LoadLevel(R"(objects: [{extends: objects/cloud, at: [30, 6]},
+        {extends: objects/reveal, ObjectActivation: {m_objects: ["@cloud"]}}])");
+    Send("gate");
+    StepSeconds(0.5f);
+    MoveHero(31, 8);
+    StepSeconds(1);
+    EXPECT_NEAR(Hero().Position().y, 6.32f, 0.08f);
+}
+
 } // namespace
 
 } // namespace kivra

@@ -1,5 +1,6 @@
 #include "game/objects/mechanisms/Spawners.h"
-#include "game/combat/KVObjectMonster.h"
+#include "engine/assets/Assets.h"
+#include "game/enemies/MonsterSpecies.h"
 #include "tests/game/objects/ObjectsTest.h"
 
 namespace kivra {
@@ -88,6 +89,35 @@ TEST_F(SpawnersTest, LeavingTheLevelClearsNoGroup)
     StepSeconds(2);
     Named("scene").DestroyNow();
     EXPECT_EQ(sent, Texts{"ambush+"});
+}
+
+TEST_F(SpawnersTest, EverySpeciesComesThroughAPortalWholeAndCountsAsDead)
+{
+    for (const std::string& key : Assets::TemplateKeys()) {
+        if (!key.starts_with("monsters/") || !Assets::Template(key)->Get<MonsterSpecies>())
+            continue;
+        SCOPED_TRACE(key);
+        sent.clear();
+        LoadLevel(
+            fmt::format(R"(objects: [{{extends: objects/ambush, at: [60, 4], children: {{a: {{extends: {}}}, b: null,
+            trigger: {{KVObjectTriggerMonster: {{m_monsters: [../a]}}}}}}}}])",
+                        key));
+        const Ref<SceneObject> monster = Named("ambush/a");
+        const Vec3 scale = monster->LocalScale();
+        MoveHero(57);
+        Send("ambush");
+        StepSeconds(1.3f);
+        ASSERT_TRUE(monster);
+        EXPECT_NEAR(std::abs(monster->LocalScale().x), std::abs(scale.x), 0.01f);
+        EXPECT_GT(monster->Position().y, kFloor - 0.5f);
+        EXPECT_TRUE(StepUntil([&] {
+            if (monster)
+                Hit(*monster);
+            return !monster;
+        }));
+        EXPECT_EQ(sent, (Texts{"ambush+", "gate+"}));
+        Named("scene").DestroyNow();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "game/core/HeroContact.h"
 #include "game/core/hubs/GameController.h"
+#include "game/core/model/RunRecords.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/objects/pickups/FloatingText.h"
 
@@ -11,12 +12,18 @@ namespace {
 constexpr float kCoinTextRise = 1.5f;
 constexpr float kSingleTextRise = 1;
 
+} // namespace
+
 std::string CoinText(int levelCoins)
 {
-    return fmt::format("+{}", int64_t{levelCoins} * kShownPerLevelCoin);
+    return fmt::format("+{}", int64_t{levelCoins} * GameInfo::kCoinValue);
 }
 
-} // namespace
+void ReleaseCoinText(Ref<Label> label, const SceneObject& payer, int levelCoins)
+{
+    label->Object().SetParent(payer.Parent());
+    FloatAway(label, CoinText(levelCoins), payer.Position().y + kCoinTextRise);
+}
 
 REGISTER_COMPONENT(ObjectCoin);
 REGISTER_COMPONENT(CoinSingleEffect);
@@ -75,8 +82,7 @@ void CollectibleCoin::Collect()
     SoundManager::PlaySound(m_audioCollect);
     m_stop = true;
     ReleaseFlash();
-    m_text->Object().SetParent(Parent());
-    FloatAway(m_text, CoinText(1), Position().y + kCoinTextRise);
+    ReleaseCoinText(m_text, Object(), 1);
     GameController::UpdateCoin(1);
     Object().Destroy();
 }

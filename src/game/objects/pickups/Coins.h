@@ -7,12 +7,15 @@ namespace kivra {
 
 class Label;
 
-/// The player sees five coins for each level coin.
-inline constexpr int kShownPerLevelCoin = 5;
 /// The most that one text of a stream pays.
 inline constexpr int kLevelCoinsPerText = 20;
 /// The share of the way that a pulled coin covers in each frame.
 inline constexpr float kMagnetPull = 0.2f;
+
+/// "+" and the coins that the player sees for so many level coins.
+std::string CoinText(int levelCoins);
+/// Moves the label out of the object that paid, and lets it float away with the amount.
+void ReleaseCoinText(Ref<Label> label, const SceneObject& payer, int levelCoins);
 
 /// A coin worth one level coin.
 class CollectibleCoin : public Component {

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "game/core/HeroContact.h"
 #include "game/core/hubs/GameController.h"
+#include "game/core/model/RunRecords.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/hero/KVPlayerController.h"
 
@@ -94,7 +95,7 @@ void CoinBurst::OnCoinTriggerEnter(const CollisionData& data)
     flash->Destroy(kFlashLifetime);
 
     const Ref<CoinSingleEffect> text = coin->Find("text-coins-game")->Get<CoinSingleEffect>();
-    text->Init(m_valueCoins / kShownPerLevelCoin, coin->Position(), Parent());
+    text->Init(m_valueCoins / GameInfo::kCoinValue, coin->Position(), Parent());
     coin->Destroy();
     std::erase(m_coins, coin);
 }

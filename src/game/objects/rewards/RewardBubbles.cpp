@@ -1,20 +1,19 @@
 #include "game/objects/rewards/RewardBubbles.h"
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/Label.h"
 #include "game/core/GameConstant.h"
 #include "game/core/hubs/GameController.h"
 #include "game/core/model/MainModel.h"
 #include "game/hero/boosts/BuffManager.h"
 #include "game/hero/boosts/ShopItem.h"
-#include "game/objects/pickups/FloatingText.h"
+#include "game/objects/pickups/Coins.h"
 #include "game/objects/rewards/ItemDropper.h"
 #include "game/services/analytics/TrackingManager.h"
 
 namespace kivra {
 namespace {
 
-constexpr int kCoinsPerUnit = 5;
-constexpr float kCoinTextRise = 1.5f;
 constexpr float kFlightCameraDelay = 1;
 constexpr size_t kMostCardIcons = 6;
 
@@ -61,11 +60,6 @@ Offer FleeingOfferOf(std::optional<ObjectAdsType> goods)
     return offer;
 }
 
-std::string Plus(int amount)
-{
-    return "+" + std::to_string(amount);
-}
-
 } // namespace
 
 REGISTER_COMPONENT(ObjectAds);
@@ -107,8 +101,9 @@ void GoodsBubble::UpdateText(std::optional<ObjectAdsType> goods)
 {
     const bool coins = goods == ObjectAdsType::Coin;
     const int leastShown = coins || goods == ObjectAdsType::Heart ? 1 : 2;
+    const std::string amount = coins ? CoinText(m_quantity) : fmt::format("+{}", m_quantity);
     if (m_text)
-        m_text->SetText(m_quantity < leastShown ? "" : Plus(coins ? m_quantity * kCoinsPerUnit : m_quantity));
+        m_text->SetText(m_quantity < leastShown ? "" : amount);
 }
 
 void GoodsBubble::Grant(ObjectAdsType goods)
@@ -131,10 +126,8 @@ void GoodsBubble::Grant(ObjectAdsType goods)
 
 void GoodsBubble::ShowCoinEffect()
 {
-    if (!m_textCointEffect)
-        return;
-    m_textCointEffect->SetParent(Parent());
-    FloatAway(m_textCointEffect->Get<Label>(), Plus(m_quantity * kCoinsPerUnit), Position().y + kCoinTextRise);
+    if (m_textCointEffect)
+        ReleaseCoinText(m_textCointEffect->Get<Label>(), Object(), m_quantity);
 }
 
 void GoodsBubble::DropItemBigMike()

@@ -82,7 +82,7 @@ void ObjectAdsWeaponKivra::UpdateSkin()
     GameExtension::SetSkin(*m_skeleton, Look().weaponSkin);
 }
 
-void ObjectAdsWeaponKivra::OnWatched()
+void ObjectAdsWeaponKivra::Tracking() const
 {
     if (placement == kOpenPlacement)
         TrackingManager::TryWeaponAdsInGame(EnumName(m_weapon));

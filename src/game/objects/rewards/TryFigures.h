@@ -73,8 +73,9 @@ public:
 private:
     void OnCreate() override { ObjectRewardAdType::Gate(Object()); }
     std::string Placement() const override { return placement; }
-    void OnWatched() override;
+    void OnWatched() override { Tracking(); }
     void CollectReward() override { TryWeapon(); }
+    void Tracking() const;
     void TryWeapon();
 
     std::string placement = kOpenPlacement;

@@ -41,7 +41,8 @@ void PlatformOneWayCollider::Describe(Schema<PlatformOneWayCollider>& schema)
     FIELD(m_offset);
 }
 
-void PlatformOneWayCollider::OnStart()
+// Not at its start, when a reveal may have shrunk the object to nothing.
+void PlatformOneWayCollider::OnCreate()
 {
     const Ref<Drawable> drawable = Get<Drawable>();
     if (!drawable)

@@ -10,7 +10,7 @@ public:
     static void Describe(Schema<PlatformOneWayCollider>& schema);
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
 
     Vec2 m_offset;
 };

@@ -66,6 +66,8 @@ void ObjectNPC::StartChat()
 Routine ObjectNPC::IChat()
 {
     for (const Ref<SceneObject>& bubble : chatBubbles) {
+        if (!bubble)
+            continue;
         bubble->SetLocalScale(0);
         bubble->SetActive(true);
         Tween::Scale(bubble, 1, m_chatScaleTime);
