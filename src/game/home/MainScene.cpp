@@ -6,7 +6,7 @@
 #include "game/core/hubs/GameController.h"
 #include "game/core/hubs/MainController.h"
 #include "game/core/model/MainModel.h"
-#include "game/core/sound/SoundManager.h"
+#include "game/home/rewards/PopupDailyReward.h"
 #include "game/services/analytics/TrackingManager.h"
 #include "game/services/remote/RemoteConfig.h"
 #include "game/services/store/StoreServices.h"
@@ -30,11 +30,6 @@ constexpr float kEvolveMaskTime = 0.5f;
 bool ListsLevel(const std::vector<std::string>& levels, int level)
 {
     return std::ranges::find(levels, std::to_string(level)) != levels.end();
-}
-
-bool HasComboOffer()
-{
-    return !MainModel::availableSkinToUnlock.empty() && !MainModel::availableWeaponToUnlock.empty();
 }
 
 void OfferUpdate()
@@ -67,12 +62,13 @@ void MainScene::Describe(Schema<MainScene>& schema)
     REQUIRED(m_playHand);
     REQUIRED(mask);
     REQUIRED(m_characterSpine);
-    REQUIRED(m_coinCompleteFinishPos);
     FIELD(m_music);
     FIELD(m_audioVictory);
     FIELD(m_audioGameOver);
     schema.Shown("m_ready", &MainScene::m_ready);
     DescribeCommands(schema);
+    DescribeRewards(schema);
+    DescribeIndicators(schema);
 }
 
 void MainScene::OnCreate()
@@ -89,6 +85,8 @@ void MainScene::OnCreate()
     });
     Listen(MainController::activeReadyEvent, [this](bool ready) { m_ready = ready; });
     Listen(MainController::showEvolveEvent, &MainScene::OnShowEvolve);
+    Listen(GameController::OnBossCollectionReward, &MainScene::MainScene_OnBossCollectionReward);
+    ListenForIndicators();
     m_avatarObject = m_avatar->Object();
     m_coinObject = m_coinCompleteFinishPos;
 }
@@ -98,6 +96,10 @@ void MainScene::OnStart()
     Run(InitChracterSpine());
     MainController::UpdateUI();
     Run(SceneIn());
+    Run(IShowShardItemCollected());
+    currentSkin = MainModel::currentSkin;
+    currentWeapon = MainModel::currentWeapon;
+    Listen(m_characterSpine->completed, &MainScene::OnAnimComplete);
 }
 
 Routine MainScene::InitChracterSpine()
@@ -163,10 +165,16 @@ Routine MainScene::SceneIn()
     if (m_hasPopup)
         MainController::OpenPopup(PopupType::UnlockSkin, false);
     m_buttonKeepCombo->SetActive(HasComboOffer() && MainModel::buttonKeepSkinIntroduced);
+    if (m_buttonKeepCombo->ActiveSelf())
+        Run(ICountdownKeepCombo());
 
     if (MainModel::gameInfo && MainModel::gameInfo->playMode == PlayMode::Boss) {
         Run(won ? IDelayShowBossCollectRewarded() : IDelayShowBossCollect());
         co_return;
+    }
+    if (PopupDailyReward::hasDailyReward() && !std::exchange(m_showDaily, true)) {
+        m_hasPopup = true;
+        MainController::OpenPopup(PopupType::DailyReward, true);
     }
     if (!m_levelResult || m_hasPopup)
         co_return;
@@ -197,6 +205,7 @@ void MainScene::ShowEffectWin(Result result)
     Run(IShowWinEffect());
     ShowPlayButtons(true);
     Run(SchedulePlaySoundBG(kMusicDelayAfterWin));
+    Run(CreateCompleteCoin(result->coin));
 
     const int level = result->fakeLevelIndex;
     if (level != RemoteConfig::levelShowPopupRateUs && !ListsLevel(RemoteConfig::levelsShowRateUs, level))
@@ -253,6 +262,8 @@ void MainScene::OnFinishPopup(PopupType type)
         ContinueAfterPopup();
     else
         GameController::ShowInterstitial("popup_back", Guard(&MainScene::ContinueAfterPopup));
+    OnUpdateNotiReward();
+    IntroduceButtonKeepCombo();
 }
 
 void MainScene::ContinueAfterPopup()
@@ -266,6 +277,8 @@ void MainScene::ContinueAfterPopup()
 
 void MainScene::OnShowEvolve()
 {
+    if (PopupDailyReward::hasDailyReward())
+        return;
     const int interval = RemoteConfig::levelShowUpgradeEvolve;
     const int promptsDue = interval == 0 ? 0 : ConfigLoader::GetCurrentTotalLevel() / interval;
     if (MainModel::enterEvolve < promptsDue) {

@@ -16,6 +16,7 @@
 #include "game/level/cutscenes/CutsceneBoss.h"
 #include "game/level/quests/QuestList.h"
 #include "game/level/quests/QuestListUI.h"
+#include "game/home/rewards/PopupDailyReward.h"
 #include "game/services/remote/RemoteConfig.h"
 
 namespace kivra {
@@ -52,7 +53,7 @@ bool UpgradesLagBehind()
 bool HasOfferAtHome()
 {
     const auto& result = MainModel::levelResult;
-    return result && (!result->skin.empty() || !result->weapon.empty());
+    return (result && (!result->skin.empty() || !result->weapon.empty())) || PopupDailyReward::hasDailyReward();
 }
 
 /// Null when this way out has no interstitial.

@@ -13,8 +13,6 @@
 #include "game/services/analytics/TrackingManager.h"
 #include "game/services/remote/RemoteConfig.h"
 
-#include <charconv>
-
 namespace kivra {
 namespace {
 
@@ -34,17 +32,6 @@ constexpr Vec2 kCoinSwing{-2, -2}; // world units
 constexpr float kPopTime = 0.1f;
 constexpr float kFlightTime = 0.8f;
 constexpr float kFadeTime = 0.5f;
-
-/// Older saves have the decimal comma of the device's language.
-double ReadSeconds(std::string_view key, double fallback)
-{
-    std::string text = Preferences::GetString(key);
-    std::ranges::replace(text, ',', '.');
-    const char* end = text.data() + text.size();
-    double seconds = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, seconds);
-    return error == std::errc() && stop == end && std::isfinite(seconds) ? seconds : fallback;
-}
 
 Tween ScaleAndFade(Ref<SceneObject> item, float scale)
 {
@@ -109,7 +96,7 @@ void IdleChestManager::OnStart()
 
 IdleChestManager::Countdown IdleChestManager::SavedCountdown() const
 {
-    return {ReadSeconds(kStartKey, Clock::Now()), ReadSeconds(kLengthKey, m_chestConditions[m_currentChestIndex])};
+    return {SavedTime::ReadSeconds(kStartKey, Clock::Now()), SavedTime::ReadSeconds(kLengthKey, m_chestConditions[m_currentChestIndex])};
 }
 
 void IdleChestManager::StartCountdown()

@@ -8,6 +8,7 @@
 #include "game/core/model/MainModel.h"
 #include "game/hero/boosts/BuffManager.h"
 #include "game/hero/boosts/PopupShopIngame.h"
+#include "game/home/missions/DisplayClaimRewardIcon.h"
 #include "game/services/analytics/TrackingManager.h"
 #include "game/services/remote/RemoteConfig.h"
 
@@ -77,6 +78,7 @@ void MissionInfoUI::Describe(Schema<MissionInfoUI>& schema)
     REQUIRED(levelText);
     REQUIRED(listMission);
     REQUIRED(noti);
+    REQUIRED(displayClaimRewardIcon);
     FIELD(isRightSide);
     MESSAGE(OnClick);
 }
@@ -187,7 +189,22 @@ void MissionInfoUI::OnClick()
     if (!isDisplay)
         noti->SetActive(false);
     SlideTo(isDisplay ? kRightOfAnchor : kLeftOfAnchor);
+    CollectRewards();
     TrackingManager::ImpressionsInfo();
+}
+
+void MissionInfoUI::CollectRewards()
+{
+    DisplayClaimRewardIcon& window = *displayClaimRewardIcon;
+    const std::span<Mission> missions = MissionManager::instance->MissionsOf(currentWorld);
+    for (size_t i = 0; i < kRows && RemoteConfig::showMissionRewardInGame; ++i) {
+        if (checkList[i] && !missions[i].receivedReward) {
+            window.isRewardedInGame = true;
+            window.AddRewardList(static_cast<int>(i));
+        }
+    }
+    if (!window.RewardList().empty())
+        window.DisplayReward(currentWorld, window.RewardList().front());
 }
 
 void MissionBounty::Describe(Schema<MissionBounty>& schema)

@@ -4,6 +4,7 @@
 
 namespace kivra {
 
+class DisplayClaimRewardIcon;
 class Label;
 
 /// One row of the mission panel.
@@ -43,11 +44,13 @@ private:
     void UpdateMissions();
     void SlideOutLater();
     void SlideTo(float x);
+    void CollectRewards();
 
     Ref<Label> levelName;
     Ref<Label> levelText;
     std::array<Ref<MissionInfoSingleUI>, kRows> listMission;
     Ref<SceneObject> noti;
+    Ref<DisplayClaimRewardIcon> displayClaimRewardIcon;
     bool isRightSide = true;
 
     int currentWorld = 0;
