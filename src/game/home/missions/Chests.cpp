@@ -47,7 +47,7 @@ void Chest::OnCreate()
 
 void Chest::OnFrame()
 {
-    if (id == kShortcutChest && Input::Pressed(Key::Q))
+    if (id == kShortcutChest && Input::WasPressed(Key::Q))
         ClaimRewards();
 }
 
