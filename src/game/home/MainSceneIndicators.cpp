@@ -6,7 +6,7 @@
 #include "game/core/hubs/GameController.h"
 #include "game/core/hubs/MainController.h"
 #include "game/core/model/MainModel.h"
-#include "game/home/ComboCountdown.h"
+#include "game/home/offers/KeepComboCountdown.h"
 #include "game/home/rewards/PopupDailyReward.h"
 #include "game/home/widgets/IconFlight.h"
 #include "game/services/remote/RemoteConfig.h"
@@ -155,7 +155,13 @@ Routine MainScene::ScheduleShowButtonKeepCombo()
 
 Routine MainScene::ICountdownKeepCombo()
 {
-    return ComboCountdown::Run(m_textKeepComboCountdown, [this] { m_buttonKeepCombo->SetActive(false); });
+    for (double remaining = KeepComboCountdown::Remaining(); remaining > 0; --remaining) {
+        m_textKeepComboCountdown->SetText(KeepComboCountdown::Format(remaining));
+        co_await Seconds(1);
+    }
+    MainModel::SetAvailableSkinToCollect("");
+    MainModel::SetAvailableWeaponToCollect("");
+    m_buttonKeepCombo->SetActive(false);
 }
 
 void MainScene::OnChangeSkin(const std::string& skinName)

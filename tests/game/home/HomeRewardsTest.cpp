@@ -1,4 +1,5 @@
 #include "engine/animation/Skeleton.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Touches.h"
@@ -105,7 +106,7 @@ TEST_F(HomeRewardsTest, SevenDailyClaimsPayOnceADayAndEndWithTheOutfit)
         EXPECT_EQ(MainModel::totalHeart, hearts + day.hearts);
         Clock::AdvanceNow(2 * kDay);
     }
-    EXPECT_EQ(TextOf("top/coins/text"), "15,000");
+    EXPECT_EQ(TextOf("main-panel/top/coins/text"), "15,000");
     Restart();
     EXPECT_EQ(MainModel::currentSkin, "3");
     EXPECT_FALSE(PopupDailyReward::hasDailyReward());
@@ -145,7 +146,7 @@ TEST_F(HomeRewardsTest, MissionsClaimedInALevelPayOnceAndDoubleAtTheirChests)
     CompleteMission(0);
     CompleteMission(2);
     PlayLevel("extends: levels/spring\nmap: |\n  .H......\n  ########");
-    Tap("missions/right/tab");
+    Tap("hud/missions/right/tab");
     World::Find<DisplayClaimRewardIcon>()->AddRewardList(0);
     StepSeconds(3);
     EXPECT_EQ(MainModel::totalCoin, 500);
@@ -321,7 +322,7 @@ TEST_F(HomeRewardsTest, TheMenusMakeRoomForTheBagAndANewModeGetsTheHand)
     MainController::openPopupEvent.Clear();
     const Vec3 play = Named("button-play").Position();
     DoubleTap("button-bag");
-    EXPECT_FALSE(Touches::Reaches(Named("button-play")) || Touches::Reaches(Named("button-bag")));
+    EXPECT_TRUE(Named("button-play").Position().x > play.x && Canvas::ScreenPoint(Named("button-bag")).x < 0);
     PopupBag::closePopupBag.Raise();
     PopupBag::openMainMenuEvent.Raise();
     StepSeconds(1.1f);

@@ -47,7 +47,8 @@ void Chest::OnCreate()
 
 void Chest::OnFrame()
 {
-    if (id == kShortcutChest && Input::WasPressed(Key::Q))
+    static const Key shortcut = Input::KeyNamed("Q").value();
+    if (id == kShortcutChest && Input::WasPressed(shortcut))
         ClaimRewards();
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/hubs/GameController.h"
 #include "game/core/hubs/MainController.h"
 #include "game/core/model/MainModel.h"
+#include "game/core/saves/SavedTime.h"
 #include "game/services/analytics/TrackingManager.h"
 #include "game/services/remote/RemoteConfig.h"
 
