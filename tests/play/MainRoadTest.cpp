@@ -48,6 +48,7 @@ protected:
 
 TEST_F(MainRoadTest, FromAnEmptySaveThroughTwoLevelsToHomeAndBack)
 {
+    Preferences::DeleteAll();
     int kills = 0;
     GameController::killMonsterEvent.Add([&] { ++kills; });
     Boot();
@@ -77,6 +78,9 @@ TEST_F(MainRoadTest, FromAnEmptySaveThroughTwoLevelsToHomeAndBack)
     EXPECT_EQ(MainModel::totalCoin, coins);
 
     WaitForRoot(SceneType::Home);
+    ASSERT_TRUE(IsOpen(PopupType::DailyReward));
+    Tap("daily-reward/panel/close");
+    StepSeconds(0.5f);
     Tap("button-world");
     StepSeconds(0.5f);
     Tap("detail/play");

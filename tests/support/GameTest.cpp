@@ -15,7 +15,11 @@ constexpr int kTapFrames = 3;
 
 } // namespace
 
-GameTest::GameTest() : m_driver(std::make_unique<Driver>()) {}
+GameTest::GameTest() : m_driver(std::make_unique<Driver>())
+{
+    // The daily reward would cover the first home screen. A test that wants it deletes this key.
+    Preferences::SetInt("daily-rewards-count", 6);
+}
 
 GameTest::~GameTest() = default;
 

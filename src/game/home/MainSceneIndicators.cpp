@@ -110,7 +110,8 @@ void MainScene::OnHandActivate(PopupType type, bool toActive)
         return;
     m_hand->Loop("click1");
     if (type == PopupType::ModeSelection)
-        return PointHandAt(m_buttonModeSelection, m_buttonModeSelection->Find("spine")->Get<UiRect>()->AnchoredPosition());
+        return PointHandAt(m_buttonModeSelection,
+                           m_buttonModeSelection->Find("spine")->Get<UiRect>()->AnchoredPosition());
     const auto button = std::ranges::find_if(m_playButtons, [](const auto& object) { return object->ActiveSelf(); });
     if (button != m_playButtons.end())
         PointHandAt(*button, kHandOnPlayButton);

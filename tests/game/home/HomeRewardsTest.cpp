@@ -28,12 +28,10 @@ protected:
     {
         UseRemoteValues(R"({"FORCE_PLAY_BEGIN": false, "SHOW_SELECT_WORLD": true, "LEVEL_SHOW_UPGRADE_EVOLVE": 0,
                             "SHOW_INTER_AT_LEVEL": 9999})");
-        Preferences::SetInt(PopupDailyReward::KEY_COUNT, 6);
         Boot();
         GameController::ShowVideoReward.Clear();
-        GameController::ShowVideoReward.Add([](const std::string&, const Callback& reward) {
-            MissionManager::instance->After(0.33f, reward);
-        });
+        GameController::ShowVideoReward.Add(
+            [](const std::string&, const Callback& reward) { MissionManager::instance->After(0.33f, reward); });
     }
 
     static bool Shown(std::string_view path) { return Named(path).Active(); }

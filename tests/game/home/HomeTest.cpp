@@ -21,7 +21,6 @@ protected:
     HomeTest()
     {
         UseRemoteValues(R"({"FORCE_PLAY_BEGIN": false, "SHOW_SELECT_WORLD": true, "LEVEL_SHOW_UPGRADE_EVOLVE": 0})");
-        Preferences::SetInt("daily-rewards-count", 7);
         Preferences::SetInt("click_1st_evolve", 1);
         Boot();
         GameController::ShowInterstitial.Clear();

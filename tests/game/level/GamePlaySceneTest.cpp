@@ -73,6 +73,12 @@ TEST_F(GamePlaySceneTest, EachWayOutAsksForItsInterstitialAndOpensItsRoot)
         EXPECT_FALSE(GameController::IsShowInterAtHomeDoor);
     }
 
+    // A waiting daily reward spares the winner the interstitial.
+    Preferences::DeleteKey("daily-rewards-count");
+    ads.clear();
+    GameController::Quit(Win, true);
+    EXPECT_THAT(ads, ElementsAre());
+
     GameController::ShowInterstitial.Clear();
     GameController::Quit(QuitGameReason::Restart, true);
     EXPECT_EQ(opened.size(), 2u);

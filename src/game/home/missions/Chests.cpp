@@ -59,7 +59,8 @@ void Chest::Show(int missionWorld, int missionId, const Mission& mission)
     text->SetText(mission.name);
     chestFrame->ChangeIcon(world, id);
     UpdateX2RewardUI();
-    progressText->SetText(fmt::format("{}/{}", std::min(mission.currentValue, mission.targetValue), mission.targetValue));
+    progressText->SetText(
+        fmt::format("{}/{}", std::min(mission.currentValue, mission.targetValue), mission.targetValue));
     if (mission.receivedReward)
         PlayAnimationOpen();
     else if (mission.isComplete)

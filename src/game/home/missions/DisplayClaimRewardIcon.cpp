@@ -140,13 +140,13 @@ void DisplayClaimRewardIcon::ClaimOnClick()
 void DisplayClaimRewardIcon::X2RewardOnClick()
 {
     GameController::ShowVideoReward(AdsRewardPlacement::X2_MISSION, Guard([this] {
-        if (!X2RewardButton->ActiveSelf())
-            return;
-        TrackingManager::WatchAdX2Mission();
-        MainModel::x2RewardMissionInfos.Remove(world, id);
-        ClaimRewards(world, id);
-        CloseOnClick();
-    }));
+                                        if (!X2RewardButton->ActiveSelf())
+                                            return;
+                                        TrackingManager::WatchAdX2Mission();
+                                        MainModel::x2RewardMissionInfos.Remove(world, id);
+                                        ClaimRewards(world, id);
+                                        CloseOnClick();
+                                    }));
 }
 
 void DisplayClaimRewardIcon::DisplaySkipOnClick(int pWorld, int pId, Callback callback)

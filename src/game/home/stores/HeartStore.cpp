@@ -115,11 +115,11 @@ void HeartItemUI::GetOnClick()
     if (m_buyWithCoin)
         return BuyWithCoin();
     GameController::ShowVideoReward(AdsRewardPlacement::BUY_BOOSTER, Guard([this] {
-        if (m_soldOut)
-            return;
-        WatchAdsComplete();
-        Tracking();
-    }));
+                                        if (m_soldOut)
+                                            return;
+                                        WatchAdsComplete();
+                                        Tracking();
+                                    }));
 }
 
 void HeartItemUI::BuyWithCoin()

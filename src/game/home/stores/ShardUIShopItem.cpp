@@ -119,11 +119,11 @@ void ShardUIShopItem::GetOnClick()
         return;
     if (!RemoteConfig::shardShop) {
         GameController::ShowVideoReward(AdsRewardPlacement::BUY_BOOSTER, Guard([this] {
-            if (!CanBuy())
-                return;
-            Claim();
-            TrackingManager::BuyShardWithAd();
-        }));
+                                            if (!CanBuy())
+                                                return;
+                                            Claim();
+                                            TrackingManager::BuyShardWithAd();
+                                        }));
     } else if (Charge(m_CurrentItemInfo->price)) {
         Claim();
         TrackingManager::BuyShardWithCoin();

@@ -16,7 +16,9 @@ Ref<SceneObject> IconFlight::Copy(const Ref<SceneObject>& icon, const Ref<SceneO
 
 Wait IconFlight::Curve(SceneObject& icon, Vec2 swing, Vec3 goal, float seconds)
 {
-    return Tween::Path(icon, {icon.Position() + swing, goal}, seconds, PathShape::CatmullRom).Ease(Ease::InCubic).Finished();
+    return Tween::Path(icon, {icon.Position() + swing, goal}, seconds, PathShape::CatmullRom)
+        .Ease(Ease::InCubic)
+        .Finished();
 }
 
 Wait IconFlight::ScaleAndFade(SceneObject& icon, float scale, float alpha, float seconds)

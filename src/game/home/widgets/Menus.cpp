@@ -34,8 +34,8 @@ void MenuController::Describe(Schema<MenuController>& schema)
 void MenuController::OnStart()
 {
     Listen(PopupBag::openMainMenuEvent, &MenuController::AnimateUIOpen);
-    for (const auto& [rects, direction] :
-         {std::pair(&leftUIComponents, kLeft), std::pair(&rightUIComponents, kRight), std::pair(&topUIComponents, kUp)}) {
+    for (const auto& [rects, direction] : {std::pair(&leftUIComponents, kLeft), std::pair(&rightUIComponents, kRight),
+                                           std::pair(&topUIComponents, kUp)}) {
         for (const Ref<UiRect>& rect : *rects) {
             if (!rect)
                 return;

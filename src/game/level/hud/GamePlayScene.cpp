@@ -12,11 +12,11 @@
 #include "game/core/hubs/MainController.h"
 #include "game/core/model/MainModel.h"
 #include "game/hero/boosts/BuffManager.h"
+#include "game/home/rewards/PopupDailyReward.h"
 #include "game/level/boosts/BuffIconManager.h"
 #include "game/level/cutscenes/CutsceneBoss.h"
 #include "game/level/quests/QuestList.h"
 #include "game/level/quests/QuestListUI.h"
-#include "game/home/rewards/PopupDailyReward.h"
 #include "game/services/remote/RemoteConfig.h"
 
 namespace kivra {

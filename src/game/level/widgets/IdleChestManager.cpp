@@ -97,7 +97,8 @@ void IdleChestManager::OnStart()
 
 IdleChestManager::Countdown IdleChestManager::SavedCountdown() const
 {
-    return {SavedTime::ReadSeconds(kStartKey, Clock::Now()), SavedTime::ReadSeconds(kLengthKey, m_chestConditions[m_currentChestIndex])};
+    return {SavedTime::ReadSeconds(kStartKey, Clock::Now()),
+            SavedTime::ReadSeconds(kLengthKey, m_chestConditions[m_currentChestIndex])};
 }
 
 void IdleChestManager::StartCountdown()
