@@ -81,7 +81,7 @@ TEST_F(GamePlaySceneTest, EachWayOutAsksForItsInterstitialAndOpensItsRoot)
 
     GameController::ShowInterstitial.Clear();
     GameController::Quit(QuitGameReason::Restart, true);
-    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened.size(), 3u);
 }
 
 TEST_F(GamePlaySceneTest, TheFirstLevelGrantsItsHeartsOnceAndTheBambooIfAskedTo)
