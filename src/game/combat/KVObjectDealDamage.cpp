@@ -37,9 +37,16 @@ void KVObjectDealDamage::UpdateDamage(int damage)
     m_infor.attacker = Object();
 }
 
+// The feet lie within the body: they would double every touch while the hero's third blow leaves it without immunity.
 void KVObjectDealDamage::OnTriggerEnter(Collider& other)
 {
-    if (IsHero(other))
+    if (IsHeroBody(other))
+        KVGameController::HitPlayer(m_infor);
+}
+
+void KVObjectDealDamage::OnCollisionEnter(const Collision& collision)
+{
+    if (IsHero(*collision.other))
         KVGameController::HitPlayer(m_infor);
 }
 

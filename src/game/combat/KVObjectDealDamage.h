@@ -19,7 +19,7 @@ public:
 private:
     void OnCreate() override { UpdateDamage(m_damage); }
     void OnTriggerEnter(Collider& other) override;
-    void OnCollisionEnter(const Collision& collision) override { OnTriggerEnter(*collision.other); }
+    void OnCollisionEnter(const Collision& collision) override;
 
     int m_damage = 10;
     DamageDealerInfo m_infor{.fromBody = true};
