@@ -1,3 +1,4 @@
+#include "game/hero/HeroMass.h"
 #include "game/hero/KVPlayerController.h"
 
 #include "engine/animation/Skeleton.h"
@@ -11,7 +12,6 @@ namespace kivra {
 namespace {
 
 constexpr int kBodyDamage = 20;
-constexpr float kMass = 5;
 constexpr float kPropelMass = 30;
 constexpr float kExplosionTime = 0.5f;
 constexpr float kRolledOverImmunity = 0.5f;
@@ -71,7 +71,7 @@ void KVPlayerController::EnterPropel()
 void KVPlayerController::ExitPropel()
 {
     m_stats->SetPropel(false);
-    m_physicBody->mass = kMass;
+    m_physicBody->mass = kHeroMass;
     m_checkObject->Object().SetActive(false);
     KVGameModel::immunity = true;
     After(m_timeImmunityWhenEndPropel, [] { KVGameModel::immunity = false; });

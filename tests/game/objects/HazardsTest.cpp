@@ -1,4 +1,5 @@
 #include "engine/audio/SoundSource.h"
+#include "game/hero/HeroMass.h"
 #include "game/hero/boosts/BuffManager.h"
 #include "game/objects/hazards/Lasers.h"
 #include "game/objects/hazards/Obstacles.h"
@@ -104,6 +105,27 @@ TEST_F(HazardsTest, ARevivalBeforeTheFinalBlowEndsTheKill)
     EXPECT_EQ(Lost(), 0);
 }
 
+TEST_F(HazardsTest, AHeroThatFallsInWhileHeavyIsRevivedWithItsOwnMass)
+{
+    GameController::SavePoint({40, kFloor});
+    HeroBody().mass = 30;
+    Put("objects/lava", 20);
+    ASSERT_TRUE(StepUntil([] { return KVGameModel::hp() <= 0; }, 0.7f));
+    GameController::DoRevival();
+    MoveHero(40);
+    EXPECT_EQ(HeroBody().mass, kHeroMass);
+}
+
+TEST_F(HazardsTest, APoolThatNeverTookTheHeroLeavesItsMassAlone)
+{
+    KVGameController::UpdatePlayerHp(-KVGameModel::hp());
+    Put("objects/lava", 20);
+    Step(3);
+    KVGameController::UpdatePlayerHp(KVGameModel::max_hp);
+    MoveHero(40);
+    EXPECT_EQ(HeroBody().mass, kHeroMass);
+}
+
 TEST_F(HazardsTest, WaterIsLaidOutFromItsSizeAndSinksBoxes)
 {
     Put("objects/water", 60, kFloor, "children: {liquid: {ObjectWater: {m_size: [6, 2]}}}");
@@ -126,21 +148,28 @@ TEST_F(HazardsTest, PadsThrowTheHeroAboutEightCells)
     }
 }
 
-TEST_F(HazardsTest, ABodyOnOneSpringBlocksTheOthersUntilItIsGone)
+TEST_F(HazardsTest, ABodyOnOneSpringBlocksTheOthersUntilEitherIsGone)
 {
-    Put("objects/spring", 60);
     Put("objects/spring", 30);
-    const auto crate = Load("{at: [60, 4.5], layer: box, Body: {}, BoxCollider: {}}");
-    Step(3);
-    const auto launches = [&] {
+    const auto launches = [] {
         MoveHero(30, 5);
         const bool launched = HighestWithin(0.8f) > 8;
         MoveHero(20);
         return launched;
     };
-    EXPECT_FALSE(launches());
-    crate->DestroyNow();
-    EXPECT_TRUE(launches());
+    for (const std::string_view ending : {"body destroyed", "body off", "pad off"}) {
+        SCOPED_TRACE(ending);
+        const auto pad = Put("objects/spring", 60);
+        const auto crate = Load("{at: [60, 4.5], layer: box, Body: {}, BoxCollider: {}}");
+        Step(3);
+        EXPECT_FALSE(launches());
+        if (ending == "body destroyed")
+            crate->DestroyNow();
+        else
+            (ending == "body off" ? crate : pad)->SetActive(false);
+        EXPECT_TRUE(launches());
+        pad->DestroyNow();
+    }
 }
 
 TEST_F(HazardsTest, TheJumpCloudComesAndGoes)
@@ -226,8 +255,8 @@ TEST_F(HazardsTest, ASawRunsItsPathAtAnEvenPaceAndBack)
 TEST_F(HazardsTest, SpikesUseUpAShieldPassTheImmuneAndHurtARollingHero)
 {
     Put("objects/spikes", 30);
-    KVGameModel::shield = true;
     Step(2);
+    KVGameModel::shield = KVGameModel::rolling = true;
     MoveHero(30.7f);
     EXPECT_LT(HighestWithin(0.1f), kFloor + 0.1f);
     EXPECT_FALSE(KVGameModel::shield);
@@ -305,6 +334,32 @@ TEST_F(HazardsTest, AFoldingPlatformSpreadsAndCarriesTheHeroThereAndBack)
     StepSeconds(3.2f);
     EXPECT_EQ(box->Bounds().Center().x, box->Position().x);
     EXPECT_LT(Distance(Hero().Position(), {30, 7}), 0.3f);
+}
+
+TEST_F(HazardsTest, UnfinishedTemplatesSkipWhatTheyLack)
+{
+    Put("objects/folding-platform", 40, 6, "vars: {blocks: 0}");
+    Put("objects/folding-platform", 45, 6, "children: {row: {ObjectPlatformScaleUpDown: {m_blockPrefab: null}}}");
+    const auto instant =
+        Put("objects/folding-platform", 50, 6, "children: {row: {ObjectPlatformScaleUpDown: {m_moveTime: 0}}}");
+    Put("objects/thorns", 55, kFloor, "children: {row: {ObjectThorn: {m_thorn: null}}}");
+    Put("objects/thorns", 60, kFloor, "children: {row: {ObjectThorn: {thorns: [null, .]}}}");
+    Put("objects/laser-turret", 65, 9, "children: {head: {KVObjectLaser: {m_fx: null}}}");
+    Put("objects/laser-turret", 70, 9, "children: {head: {KVObjectLaser: {m_endPoints: [null]}}}");
+    Put("objects/laser-beam", 75, 9,
+        "rotation: 180, children: {beam: {LaserControl: {m_endBeam: null}, AnimatedTextureLoop: {textures: []}}}");
+    Put("objects/saw", 80, 6, "KVObjectSaw: {m_path: []}");
+    StepSeconds(4);
+    EXPECT_EQ(instant->Find("row")->Position().XY(), Vec2(50, 6.5f));
+}
+
+TEST_F(HazardsTest, AFireBarPlacedTurnedKeepsItsShapeAndItsRate)
+{
+    const auto bar = Put("test/fire-bar", 60, 9, "rotation: 90");
+    EXPECT_EQ(bar->Get<BoxCollider>()->Size().x, 3);
+    EXPECT_EQ(bar->Get<BoxCollider>()->Offset(), Vec2(1.5f, 0));
+    StepSeconds(1);
+    EXPECT_NEAR(DeltaAngle(90, bar->Rotation()), -72, 3);
 }
 
 TEST_F(HazardsTest, ADropperThrowsOneOfEachEntryWithItsKeys)

@@ -1,3 +1,4 @@
+#include "engine/animation/Skeleton.h"
 #include "engine/render/Line.h"
 #include "engine/render/Sprite.h"
 #include "game/hero/InputController.h"
@@ -128,6 +129,13 @@ TEST_F(PlatformsTest, ACalledPlatformGoesOnThroughNodesWithoutAKey)
     EXPECT_LT(Distance(it.Position(), {32, 10}), 0.12f);
 }
 
+TEST_F(PlatformsTest, ANodeWithoutAnEntryInTheKeysIsPassedThrough)
+{
+    SceneObject& it = With("call-platform", "vars: {path: [[0, 0], [2, 0], [2, 2]], keys: ['', a]}");
+    Trigger("a");
+    EXPECT_TRUE(Reaches(it, {32, 10}));
+}
+
 TEST_F(PlatformsTest, ATweenedPingPongSetsOutFromItsLastNodeAndWaitsTwiceAtItsFirst)
 {
     SceneObject& it = With("moving-platform", "vars: {waits: [1, 0]}");
@@ -177,12 +185,14 @@ TEST_F(PlatformsTest, ARevivalResetsOnlyTheGroundThatACheckpointLists)
 
 TEST_F(PlatformsTest, AResetTweenedPathStaysWhereItIs)
 {
-    SceneObject& it = With("keyed-platform", "KVObjectElevatorPath: {canReset: true}");
+    SceneObject& it = With("keyed-platform", "KVObjectElevatorPath: {canReset: true, m_backupTrigger: ./spare}, "
+                                             "children: {spare: {active: false}}");
     Trigger("lift");
     ASSERT_TRUE(Reaches(it, {30, 10}));
     GameController::buffHeartEvent.Raise(Vec2{});
     StepSeconds(1);
     EXPECT_NEAR(it.Position().y, 10, 0.12f);
+    EXPECT_TRUE(it.Find("spare")->Active());
     Trigger("lift");
     EXPECT_TRUE(Reaches(it, {30, 13}));
 }
@@ -255,6 +265,28 @@ TEST_F(PlatformsTest, ASwoopingPlatformArcsInWhenTheHeroComesNear)
     EXPECT_FALSE(HeroIsFree());
 }
 
+TEST_F(PlatformsTest, AZoneLendsItsOwnFlightToItsMoversAndSkipsEmptySlots)
+{
+    SceneObject& deck = *With("swooping-platform", "ObjectCircularMoveTrigger: {m_childs: [null, ./deck], "
+                                                   "m_childUseMyParams: true, startPos: [40, 20], m_speed: 10}")
+                             .Find("deck");
+    EXPECT_EQ(deck.Position().XY(), Vec2(40, 20));
+    MoveHero(28);
+    EXPECT_TRUE(Reaches(deck, {30, 8}, 0.15f));
+}
+
+TEST_F(PlatformsTest, UnfinishedTemplatesSkipWhatTheyLack)
+{
+    LoadLevel(R"(objects:
+  - {extends: objects/island-chain, at: [30, 8], vars: {count: 0}}
+  - {extends: objects/island-chain, at: [30, 10], ObjectInfinityIsland: {m_child: null, m_rope: null, startPoint: null}}
+  - {extends: objects/island-chain, name: stub, at: [30, 12], vars: {path: [[0, 0]]}}
+  - {extends: objects/moving-platform, at: [60, 8], KVObjectIsland: {m_line: null, m_point: null}}
+  - {extends: objects/island-scale, at: [80, 14], ObjectIslandScale: {m_leftCollider: null}})");
+    StepSeconds(1);
+    EXPECT_EQ(Named("stub").Get<ObjectInfinityIsland>()->GetIslandAmount(), 3);
+}
+
 TEST_F(PlatformsTest, ACartIsSteeredBetweenItsStopsOnlyFromInside)
 {
     const SceneObject& tub = *With("cart", "vars: {width: 10}", {30, kFloor}).Find("tub");
@@ -322,14 +354,26 @@ TEST_F(PlatformsTest, ACloudDropsTheHeroAndFormsAgain)
     }
 }
 
-TEST_F(PlatformsTest, ACloudDoesNotHandTheHeroBackToThePlatformItCameFrom)
+TEST_F(PlatformsTest, AVanishingPlatformDoesNotHandTheHeroBackToThePlatformItCameFrom)
 {
-    LoadLevel(
-        "objects: [{extends: objects/keyed-platform, at: [30, 8]}, {extends: objects/cloud-platform, at: [32.9, 8]}]");
-    Board(Named("keyed-platform"));
-    Steer(InputController::rightAction, 50);
-    StepSeconds(1);
-    EXPECT_TRUE(HeroIsFree());
+    for (const auto& [key, y] : {std::pair{"cloud-platform", 8}, {"crumbling-platform", 7}, {"crystal-platform", 7}}) {
+        LoadLevel(fmt::format(
+            "objects: [{{extends: objects/keyed-platform, at: [30, 8]}}, {{extends: objects/{}, at: [32.9, {}]}}]", key,
+            y));
+        Board(Named("keyed-platform"));
+        Steer(InputController::rightAction, 50);
+        StepSeconds(1);
+        EXPECT_TRUE(HeroIsFree()) << key;
+        NewWorld();
+    }
+}
+
+TEST_F(PlatformsTest, AnInvisibleCloudStillHolds)
+{
+    SceneObject& it = With("cloud-platform", "KVObjectCloud: {m_invisible: true}");
+    Board(it);
+    EXPECT_EQ(it.Get<Skeleton>()->color.a, 0);
+    EXPECT_NEAR(Hero().Position().y, 8, 0.1f);
 }
 
 TEST_F(PlatformsTest, AWokenFanFloatsTheHeroToItsTop)

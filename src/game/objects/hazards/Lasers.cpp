@@ -34,7 +34,7 @@ void LaserControl::Describe(Schema<LaserControl>& schema)
     FIELD(m_filter);
 }
 
-void LaserControl::SetLaserStartDelay(float seconds)
+void LaserControl::LaserStartDelay(float seconds)
 {
     if (seconds >= 0)
         m_startDelay = seconds;

@@ -13,8 +13,8 @@ class LaserControl final : public Component {
 public:
     static void Describe(Schema<LaserControl>& schema);
 
-    /// Negative times are ignored.
-    void SetLaserStartDelay(float seconds);
+    /// Sets the length of the wind-up; negative times are ignored.
+    void LaserStartDelay(float seconds);
 
 private:
     void OnCreate() override;

@@ -4,6 +4,7 @@
 #include "game/core/hubs/GameController.h"
 #include "game/core/hubs/KVGameController.h"
 #include "game/core/model/MainModel.h"
+#include "game/hero/HeroMass.h"
 
 namespace kivra {
 namespace {
@@ -66,8 +67,8 @@ void LiquidPool::OnTriggerExit(Collider& other)
 void LiquidPool::TakeHero(Body& body)
 {
     m_killing = true;
-    if (!m_player)
-        m_playerMass = body.mass;
+    // A propel, or sinking in the next pool, makes it heavier only for the moment.
+    m_playerMass = std::min(body.mass, kHeroMass);
     m_player = body;
     m_killRoutine = Run(IKill());
     StartSinking(body);

@@ -68,9 +68,13 @@ void KVObjectFlax::Describe(Schema<KVObjectFlax>& schema)
     DescribeDamage(schema);
 }
 
-void KVObjectFlax::PierceRoll()
+void KVObjectFlax::PierceProtection()
 {
-    if (std::exchange(m_piercedFrame, Clock::Frame()) != Clock::Frame())
+    if (std::exchange(m_piercedFrame, Clock::Frame()) == Clock::Frame())
+        return;
+    if (KVGameModel::shield)
+        KVGameController::ShieldOff();
+    else if (KVGameModel::rolling)
         KVGameModel::immunity = false;
 }
 
@@ -88,10 +92,7 @@ void KVObjectFlaxChild::OnTriggerEnter(Collider& other)
     if (IsHero(other)) {
         Log::Debug("immunity: {}", KVGameModel::immunity ? "True" : "False");
         Log::Debug("shield: {}", KVGameModel::shield ? "True" : "False");
-        if (KVGameModel::shield)
-            KVGameController::ShieldOff();
-        else if (KVGameModel::rolling)
-            m_flax->PierceRoll();
+        m_flax->PierceProtection();
     }
     Strike(other, *m_flax);
 }

@@ -53,8 +53,9 @@ class KVObjectFlax final : public HarmfulStrip, public HazardDamage {
 public:
     static void Describe(Schema<KVObjectFlax>& schema);
 
-    /// Ends a roll's immunity. Once a frame, or each collider of the hero's would take a blow from each half.
-    void PierceRoll();
+    /// Uses up the hero's shield or, without one, ends a roll's immunity. Once a frame, or each collider of the hero's
+    /// would take a blow from each half.
+    void PierceProtection();
 
 private:
     int m_piercedFrame = -1;

@@ -12,6 +12,7 @@ constexpr float kOnTop = 0.98f;
 } // namespace
 
 REGISTER_COMPONENT(ObjectPlatformCollapsible);
+REGISTER_COMPONENT(KVObjectCloud);
 REGISTER_COMPONENT(ObjectPlatformJumpDeactive);
 
 void BrittlePlatform::Describe(Schema<BrittlePlatform>& schema)
@@ -31,15 +32,7 @@ void BrittlePlatform::OnStart()
 
 void BrittlePlatform::Catch(const Body& own)
 {
-    for (auto& [id, rider] : m_objects)
-        rider.marked = false;
-    for (const auto& body : BodiesRestingOn(own, m_contactFilter, kOnTop))
-        m_objects.try_emplace(body->Id(), CatchObject{body, body->Parent()}).first->second.marked = true;
-    for (const auto& [id, rider] : m_objects) {
-        if (!rider.marked && rider.rigidbody && rider.rigidbody->Parent() != rider.parent)
-            rider.rigidbody->Object().SetParent(rider.parent);
-    }
-    std::erase_if(m_objects, [](const auto& entry) { return !entry.second.marked; });
+    m_objects = BodiesRestingOn(own, m_contactFilter, kOnTop);
 }
 
 void BrittlePlatform::Vanish()
@@ -53,22 +46,23 @@ void BrittlePlatform::AnnounceReturn()
     SoundManager::PlaySound3D(m_audioIn, kHearingDistance, false, Position());
 }
 
-void ObjectPlatformCollapsible::Describe(Schema<ObjectPlatformCollapsible>& schema)
+void CollapsingPlatform::Describe(Schema<CollapsingPlatform>& schema)
 {
     schema.Base<BrittlePlatform>();
     FIELD(m_timeShow);
     FIELD(m_timeHide);
+    schema.Shown("m_state", &CollapsingPlatform::m_state);
 }
 
-void ObjectPlatformCollapsible::OnStart()
+void CollapsingPlatform::OnStart()
 {
     m_animation = Object().GetInChildren<Skeleton>();
     BrittlePlatform::OnStart();
-    Listen(m_animation->completed, &ObjectPlatformCollapsible::OnAnimationComplete);
+    Listen(m_animation->completed, &CollapsingPlatform::OnAnimComplete);
     m_animation->Loop("idle");
 }
 
-void ObjectPlatformCollapsible::OnFixedStep()
+void CollapsingPlatform::OnFixedStep()
 {
     if (!m_rigidbody)
         return;
@@ -78,13 +72,13 @@ void ObjectPlatformCollapsible::OnFixedStep()
         TriggerStay();
 }
 
-void ObjectPlatformCollapsible::TriggerStay()
+void CollapsingPlatform::TriggerStay()
 {
     if (m_state == State::Idle)
         Run(Fade());
 }
 
-Routine ObjectPlatformCollapsible::Fade()
+Routine CollapsingPlatform::Fade()
 {
     m_animation->Loop("hit");
     m_state = State::Awake;
@@ -94,7 +88,7 @@ Routine ObjectPlatformCollapsible::Fade()
     m_animation->Play("off");
 }
 
-Routine ObjectPlatformCollapsible::Show()
+Routine CollapsingPlatform::Show()
 {
     co_await Seconds(m_timeHide);
     AnnounceReturn();
@@ -102,7 +96,7 @@ Routine ObjectPlatformCollapsible::Show()
     m_animation->Play("on");
 }
 
-void ObjectPlatformCollapsible::OnAnimationComplete(const TrackEntry& entry)
+void CollapsingPlatform::OnAnimComplete(const TrackEntry& entry)
 {
     if (m_state == State::Hide && entry.Is("off")) {
         Run(Show());

@@ -13,26 +13,18 @@ public:
     static void Describe(Schema<BrittlePlatform>& schema);
 
 protected:
-    /// A body that stands on the platform.
-    struct CatchObject {
-        Ref<Body> rigidbody;
-        /// As it was on arrival; the rider gets it back when it leaves.
-        Ref<SceneObject> parent;
-        bool marked = false;
-    };
-
     void OnCreate() override { m_rigidbody = Get<Body>(); }
     void OnStart() override;
 
-    /// Brings the riders up to date with the body's contacts.
+    /// Brings the riders up to date. They keep their parents: these platforms do not move.
     void Catch(const Body& own);
     /// With their sounds.
     void Vanish();
     void AnnounceReturn();
 
     Ref<Skeleton> m_animation;
-    /// By the id of the body.
-    std::map<uint64_t, CatchObject> m_objects;
+    /// The riders, once for each contact.
+    std::vector<Ref<Body>> m_objects;
     Ref<Body> m_rigidbody;
     Ref<BoxCollider> m_collider;
 
@@ -43,22 +35,22 @@ private:
     bool m_invisible = false;
 };
 
-/// Crumbles once something stands on it, collapses, and grows back.
-class ObjectPlatformCollapsible final : public BrittlePlatform {
+/// Holds for a while once something stands on it, vanishes, and comes back.
+class CollapsingPlatform : public BrittlePlatform {
 public:
     enum class State { Idle, Awake, Show, Hide };
 
-    static void Describe(Schema<ObjectPlatformCollapsible>& schema);
+    static void Describe(Schema<CollapsingPlatform>& schema);
 
 private:
     void OnStart() override;
     void OnFixedStep() override;
     void TriggerStay();
-    void OnAnimationComplete(const TrackEntry& entry);
+    void OnAnimComplete(const TrackEntry& entry);
     Routine Fade();
     Routine Show();
 
-    /// Seconds of crumbling, and of being gone.
+    /// Seconds of holding, and of being gone.
     float m_timeShow = 5;
     float m_timeHide = 2;
 
@@ -66,6 +58,12 @@ private:
     /// It had riders at the last step.
     bool m_loop = false;
 };
+
+/// A ledge that crumbles and grows back.
+class ObjectPlatformCollapsible final : public CollapsingPlatform {};
+
+/// A cloud that dissolves and forms again.
+class KVObjectCloud final : public CollapsingPlatform {};
 
 /// Holds for as long as it is stood on, and breaks when its last rider leaves.
 class ObjectPlatformJumpDeactive final : public BrittlePlatform {
