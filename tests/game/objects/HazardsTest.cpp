@@ -279,6 +279,18 @@ TEST_F(HazardsTest, AStalactiteBreaksOnTheGroundWhateverTheMagnetTouches)
     EXPECT_EQ(Lost(), 0);
 }
 
+TEST_F(HazardsTest, AStalactiteThatMeetsSomethingElseFirstLiesWhereItLands)
+{
+    const auto rock = Put("objects/stalactite", 30, 11)->Find("rock");
+    Load("{at: [30, 8], BoxCollider: {isTrigger: true}}");
+    Step(2);
+    MoveHero(28);
+    StepSeconds(2);
+    MoveHero(30);
+    EXPECT_NEAR(rock->Position().y, kFloor, 0.3f);
+    EXPECT_EQ(Lost(), 0);
+}
+
 TEST_F(HazardsTest, ARollingStoneThudsOnLandingAndRumblesOnlyWhileItRolls)
 {
     const auto body = Put("objects/rolling-stone", 60, 7)->GetInChildren<Body>();

@@ -358,7 +358,7 @@ TEST_F(PlatformsTest, AVanishingPlatformDoesNotHandTheHeroBackToThePlatformItCam
 {
     for (const auto& [key, y] : {std::pair{"cloud-platform", 8}, {"crumbling-platform", 7}, {"crystal-platform", 7}}) {
         LoadLevel(fmt::format(
-            "objects: [{{extends: objects/keyed-platform, at: [30, 8]}}, {{extends: objects/{}, at: [32.9, {}]}}]", key,
+            "objects: [{{extends: objects/keyed-platform, at: [30, 8]}}, {{extends: objects/{}, at: [32.3, {}]}}]", key,
             y));
         Board(Named("keyed-platform"));
         Steer(InputController::rightAction, 50);
