@@ -300,6 +300,16 @@ Entity* SceneObject::FirstInParents(Test test) const
     return own || !m_parent ? own : m_parent->FirstInParents(test);
 }
 
+Entity* SceneObject::FirstInChildren(Test test, bool includeInactive) const
+{
+    Entity* found = First(test);
+    for (auto child = m_children.begin(); !found && child != m_children.end(); ++child) {
+        if (includeInactive || Shows(**child))
+            found = (*child)->FirstInChildren(test, includeInactive);
+    }
+    return found;
+}
+
 std::vector<Entity*> SceneObject::Collect(Test test, bool descend, bool includeInactive) const
 {
     std::vector<Entity*> found;
@@ -316,7 +326,7 @@ void SceneObject::CollectInto(std::vector<Entity*>& found, Test test, bool desce
     if (!descend)
         return;
     for (const auto& child : m_children) {
-        if (includeInactive || (child->m_activeSelf && child->m_dying == m_dying))
+        if (includeInactive || Shows(*child))
             child->CollectInto(found, test, descend, includeInactive);
     }
 }

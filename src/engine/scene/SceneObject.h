@@ -152,8 +152,7 @@ public:
     template <class T>
     Ref<T> GetInChildren(bool includeInactive = false) const
     {
-        const std::vector<Entity*> found = Collect(Is<T>, true, includeInactive);
-        return Ref<T>::Unchecked(found.empty() ? nullptr : found.front());
+        return Ref<T>::Unchecked(FirstInChildren(Is<T>, includeInactive));
     }
     template <class T>
     std::vector<Ref<T>> GetAll() const
@@ -228,6 +227,9 @@ private:
 
     Entity* First(Test test) const;
     Entity* FirstInParents(Test test) const;
+    Entity* FirstInChildren(Test test, bool includeInactive) const;
+    /// Whether a search that skips what is switched off goes into this child.
+    bool Shows(const SceneObject& child) const { return child.m_activeSelf && child.m_dying == m_dying; }
     std::vector<Entity*> Collect(Test test, bool descend, bool includeInactive) const;
     void CollectInto(std::vector<Entity*>& found, Test test, bool descend, bool includeInactive) const;
 
