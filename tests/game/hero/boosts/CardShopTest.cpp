@@ -291,10 +291,12 @@ TEST_F(CardShopTest, TheShopKeepersPopupCloses)
     Begin();
     std::optional<PopupType> closed;
     MainController::closePopupEvent.Add([&](PopupType type) { closed = type; });
-    Place("test/shop-keeper", {}, Named("canvas"));
-    Step();
+    Open(PopupType::NpcShopSaler);
+    ASSERT_TRUE(Exists("shop-keeper"));
     Tap("shop-keeper/panel/close");
     EXPECT_EQ(closed, PopupType::NpcShopSaler);
+    StepSeconds(1);
+    EXPECT_FALSE(Exists("shop-keeper"));
 }
 
 } // namespace
