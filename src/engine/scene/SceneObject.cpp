@@ -103,11 +103,13 @@ void SceneObject::RefreshActive()
         Wake(changed, &Component::CreateIfDue, &Component::RefreshLive);
         return;
     }
-    for (const Ref<Component>& component : changed)
-        component->StopRoutines();
+    // A hook may take part of the tree out to an active parent; what it took keeps its routines.
     for (const Ref<Component>& component : changed) {
-        if (component)
-            component->RefreshLive();
+        if (!component)
+            continue;
+        if (!component->Object().Active())
+            component->StopRoutines();
+        component->RefreshLive();
     }
 }
 

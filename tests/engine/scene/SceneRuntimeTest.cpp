@@ -42,6 +42,7 @@ public:
     BoundCalls calls;
     bool leavesAtOnce = false;
     Callback onFrame = [] {};
+    Callback onDisable = [] {};
     Callback onDestroy = [] {};
     int steps = 0;
 
@@ -56,7 +57,11 @@ private:
     void OnStart() override { Note("start"); }
     void OnFrame() override { onFrame(); }
     void OnFixedStep() override { ++steps; }
-    void OnDisable() override { Note("disable"); }
+    void OnDisable() override
+    {
+        Note("disable");
+        onDisable();
+    }
     void OnDestroy() override
     {
         Note("destroy");
@@ -258,6 +263,38 @@ TEST_F(SceneRuntime, RoutinesStopFromInsideAndWithTheirObject)
     Step(4);
     EXPECT_THAT(trace, ElementsAre("a runs on to its next wait"));
     EXPECT_FALSE(nested || interrupted);
+}
+
+TEST_F(SceneRuntime, WhatAHookTakesOutOfAFallingTreeGoesOn)
+{
+    const Ref<Witness> carrier = Make("carrier");
+    const Ref<SceneObject> ground = SceneObject::Create("ground");
+    carrier->onDisable = [&] {
+        for (const Ref<Witness>& rider : carrier->Object().GetAllInChildren<Witness>(true)) {
+            if (rider != carrier)
+                rider->Object().SetParent(ground);
+        }
+    };
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "switched off");
+        const Ref<Witness> rider = Make("rider", carrier->Object());
+        Step();
+        trace.clear();
+        const RoutineHandle waiting = rider->After(10, [] {});
+        if (destroyed)
+            carrier->Object().Destroy();
+        else
+            carrier->Object().SetActive(false);
+        Step();
+        EXPECT_EQ(rider->Parent(), ground);
+        EXPECT_TRUE(rider->Live());
+        EXPECT_TRUE(waiting);
+        EXPECT_THAT(trace, testing::Not(testing::Contains("rider disable")));
+        rider->Object().Destroy();
+        if (!destroyed)
+            carrier->Object().SetActive(true);
+    }
+    EXPECT_FALSE(carrier);
 }
 
 TEST_F(SceneRuntime, PosesSurviveMirroringAndScaleZero)

@@ -65,6 +65,29 @@ TEST_F(PlatformsTest, TheHeroRidesEachPathPlatformAndIsLetGoOnJumping)
     }
 }
 
+TEST_F(PlatformsTest, APlatformThatIsHiddenOrDestroyedDropsTheHeroAndTakesNothingOfIt)
+{
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "hidden");
+        SceneObject& platform = With(
+            "moving-platform", "}, {extends: objects/hide, at: [0, 40], ObjectDeactivation: {m_objects: [\"@it\"]}");
+        Board(platform);
+        ASSERT_FALSE(HeroIsFree());
+        KVGameController::UpdatePlayerImmunity(true, false, false);
+        if (destroyed)
+            platform.Destroy();
+        else
+            Trigger("gate");
+        Step(2);
+        EXPECT_TRUE(HeroIsFree());
+        EXPECT_TRUE(Hero().Active());
+        EXPECT_TRUE(StepUntil([] { return Hero().Position().y < kFloor + 0.1f; }, 3));
+        // The hero's own timers go on.
+        EXPECT_TRUE(StepUntil([] { return !KVGameModel::immunity; }, 3));
+        NewWorld();
+    }
+}
+
 TEST_F(PlatformsTest, AWaypointPlatformWaitsAtEachNodeAndAMissingWaitIsNone)
 {
     SceneObject& it = With("waypoint-platform", "vars: {path: [[0, 0], [2, 0], [2, 2]], waits: [1], speed: 2}");

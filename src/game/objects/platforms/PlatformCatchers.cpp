@@ -40,6 +40,12 @@ void RiderCarrier::RemovePlayer()
         [](const CatchObject& rider) { return rider.rigidbody && rider.rigidbody->Object().HasTag(GameTag::PLAYER); });
 }
 
+void RiderCarrier::OnDisable()
+{
+    // Riders whose own place is going too, as when the level is left, go with the platform.
+    ReleaseIf([this](const CatchObject& rider) { return rider.parent ? !rider.parent->Dying() : !Object().Dying(); });
+}
+
 void RiderCarrier::ClearMarks()
 {
     for (CatchObject& rider : m_objects)

@@ -24,6 +24,8 @@ protected:
         bool marked = true;
     };
 
+    /// A platform that is switched off or destroyed lets its riders go, or they would go with it.
+    void OnDisable() override;
     virtual void Reparent(SceneObject& rider, Ref<SceneObject> parent) { rider.SetParent(parent); }
 
     void ClearMarks();
