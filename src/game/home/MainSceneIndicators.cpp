@@ -6,6 +6,7 @@
 #include "game/core/hubs/GameController.h"
 #include "game/core/hubs/MainController.h"
 #include "game/core/model/MainModel.h"
+#include "game/home/evolve/EvolveRules.h"
 #include "game/home/offers/KeepComboCountdown.h"
 #include "game/home/rewards/PopupDailyReward.h"
 #include "game/home/widgets/IconFlight.h"
@@ -16,8 +17,6 @@ namespace kivra {
 namespace {
 
 constexpr int kLastLevelWithoutBossBadge = 9;
-constexpr int kLevelsPerEvolveRow = 5;
-constexpr int kNodesPerEvolveRow = 3;
 /// On this map level the evolve hand comes only at the second request.
 constexpr int kQuietMapLevel = 6;
 constexpr Vec2 kHandOnPlayButton{80, -100};
@@ -66,12 +65,10 @@ void MainScene::OnUpdateNotiReward()
         m_buttonModeSelection->Find("noti")->SetActive(!MainModel::newBossUnlock.empty());
 }
 
+// Past the last row of the tree the open rows no longer grow with the level.
 void MainScene::OnUpdateNotiEvolve()
 {
-    const int openNodes = (ConfigLoader::GetCurrentTotalLevel() / kLevelsPerEvolveRow + 1) * kNodesPerEvolveRow;
-    const int normal = MainModel::evolveNormalAmount;
-    m_buttonEvolve->Find("noti-evolve")
-        ->SetActive(normal < openNodes || MainModel::evolveSpecialAmount < normal / kNodesPerEvolveRow);
+    m_buttonEvolve->Find("noti-evolve")->SetActive(EvolveRules::HasNodeCanUnlock());
 }
 
 void MainScene::OnNoNodeCanUnlock()

@@ -300,6 +300,19 @@ TEST_F(HomeRewardsTest, IndicatorsFollowTheProgressInALoopWorld)
     EXPECT_EQ(The<Skeleton>("hero/skeleton").Animation(), "idle");
 }
 
+TEST_F(HomeRewardsTest, TheEvolveBadgeClearsWhenTheWholeTreeIsBoughtFarDownTheRoad)
+{
+    MainModel::evolveNormalAmount = 114;
+    MainModel::evolveSpecialAmount = 37;
+    ReopenAt(24, 0);
+    ASSERT_GE(ConfigLoader::GetCurrentTotalLevel(), 190);
+    EXPECT_TRUE(Shown("noti-evolve"));
+
+    MainModel::evolveSpecialAmount = 38;
+    ReopenAt(24, 0);
+    EXPECT_FALSE(Shown("noti-evolve"));
+}
+
 TEST_F(HomeRewardsTest, TheComboButtonIsIntroducedAndExpires)
 {
     MainModel::SetAvailableSkinToCollect("2");
