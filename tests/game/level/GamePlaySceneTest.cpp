@@ -96,6 +96,20 @@ TEST_F(GamePlaySceneTest, TheFirstLevelGrantsItsHeartsOnceAndTheBambooIfAskedTo)
     EXPECT_EQ(Text("lb-heart-value"), "5");
 }
 
+TEST_F(GamePlaySceneTest, TheUpgradeHintComesWhileANodeCanBeBoughtAndNotForAFinishedTree)
+{
+    Start();
+    ConfigLoader::SetWorldLevel(24);
+    ConfigLoader::SetMapLevel(0);
+    ASSERT_GE(ConfigLoader::GetCurrentTotalLevel(), 190);
+    for (const int specials : {37, 38}) {
+        MainModel::evolveNormalAmount = 114;
+        MainModel::evolveSpecialAmount = specials;
+        Start();
+        EXPECT_EQ(Named("hud/pause/hint").Active(), specials < 38) << specials << " special nodes";
+    }
+}
+
 TEST_F(GamePlaySceneTest, TheCardShopDoesNotFollowThePlayerOutOfTheLevel)
 {
     ConfigLoader::SetMapLevel(1);

@@ -12,6 +12,7 @@
 #include "game/core/hubs/MainController.h"
 #include "game/core/model/MainModel.h"
 #include "game/hero/boosts/BuffManager.h"
+#include "game/home/evolve/EvolveRules.h"
 #include "game/home/rewards/PopupDailyReward.h"
 #include "game/level/boosts/BuffIconManager.h"
 #include "game/level/cutscenes/CutsceneBoss.h"
@@ -40,13 +41,6 @@ void GrantFirstHearts()
 bool HasPauseButton()
 {
     return ConfigLoader::fakeMapLevel() >= RemoteConfig::levelShowButtonPause;
-}
-
-/// Three normal nodes are due per five levels, and a special one per three normal ones.
-bool UpgradesLagBehind()
-{
-    const int normal = MainModel::evolveNormalAmount;
-    return normal < ConfigLoader::GetCurrentTotalLevel() / 5 * 3 + 3 || MainModel::evolveSpecialAmount < normal / 3;
 }
 
 /// The home screen is about to offer something, which an interstitial would delay.
@@ -153,7 +147,7 @@ void GamePlayScene::OnStart()
     m_buttonPause->SetActive(HasPauseButton());
     ShowPopupShopItem();
     m_buffIconManager->DisPlayIconOnly();
-    if (isNormalRun && HasPauseButton() && UpgradesLagBehind())
+    if (isNormalRun && HasPauseButton() && EvolveRules::HasNodeCanUnlock())
         Run(IDisplayArrow());
     if (ConfigLoader::IsAtFirstLevel())
         GameController::ReadyPlay();
