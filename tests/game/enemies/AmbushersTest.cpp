@@ -225,6 +225,17 @@ TEST_F(AmbushersTest, TheGolemFacesAlongItsPathAndStopsToBowlAtTheHero)
     EXPECT_NEAR(monster->Position().x, 2, 0.15f);
 }
 
+TEST_F(AmbushersTest, AGolemThatLosesTheHeroDuringAThrowFloatsOnAfterIt)
+{
+    monster = Spawn("monsters/flame-golem", {-2, 0});
+    MoveHero({7, 0});
+    ASSERT_TRUE(Plays("attack"));
+    MoveHero({100, 100});
+    ASSERT_TRUE(StepUntil([&] { return monster->skeleton->Animation() != "attack"; }, 3));
+    const float stopped = monster->Position().x;
+    EXPECT_TRUE(StepUntil([&] { return std::abs(monster->Position().x - stopped) > 1; }, 3));
+}
+
 TEST_F(AmbushersTest, AKilledGolemDiesOnTheGroundOrAfterFallingIntoAPit)
 {
     monster = Spawn("monsters/flame-golem", {0, 4});

@@ -76,10 +76,10 @@ private:
 
     void PlayerOutRange(Collider&) override
     {
-        if (isDead() || IsAttacking())
-            return;
         m_playerInRange = false;
-        Patrol();
+        // A throw in hand finishes first, and its end takes up the patrol.
+        if (!isDead() && !IsAttacking())
+            Patrol();
     }
 
     void Attack() override
