@@ -6,6 +6,10 @@ const Routes kLavaRoutes{
     {"lava-01", R"(
         take 93.5 10.5; go 102.5 4; take 135.5 7.5
         go 157.5 4; board 161 4; ride 167 4; leap 167.5 10; board 172 4; ride 176 4; leap 181 4)"},
+    {"lava-02", R"(
+        take 45.5 9.5; go 96.5 4; leap 102.5 7; leap 109.5 7; leap 116.5 7; leap 123.5 7; leap 131.5 4
+        go 158.5 5
+        go 181 4; ride 181 14; leap 186.5 14; go 200.5 14; go 219 4; leap 237 4)"},
 };
 
 } // namespace kivra
