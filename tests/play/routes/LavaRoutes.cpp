@@ -10,6 +10,9 @@ const Routes kLavaRoutes{
         take 45.5 9.5; go 96.5 4; leap 102.5 7; leap 109.5 7; leap 116.5 7; leap 123.5 7; leap 131.5 4
         go 158.5 5
         go 181 4; ride 181 14; leap 186.5 14; go 200.5 14; go 219 4; leap 237 4)"},
+    {"lava-03", R"(
+        hit 22.5 4; wait 1.5; take 75.5 13.5; go 126.5 4; take 151.5 10.5
+        go 185.5 4; board 188 4.4; ride 188 14; leap 191.5 15; hit 197.5 15; take 197.5 20.5; wait 1)"},
 };
 
 } // namespace kivra
