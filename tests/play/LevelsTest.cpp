@@ -34,7 +34,7 @@ std::string NameOf(const testing::TestParamInfo<int>& info)
 
 INSTANTIATE_TEST_SUITE_P(Spring, LevelsTest, testing::Range(0, kLevelsPerWorld), NameOf);
 INSTANTIATE_TEST_SUITE_P(Underground, LevelsTest, testing::Range(kLevelsPerWorld, 2 * kLevelsPerWorld), NameOf);
-INSTANTIATE_TEST_SUITE_P(Bosses, LevelsTest, testing::Values(18, 21, 23), NameOf);
+INSTANTIATE_TEST_SUITE_P(Lava, LevelsTest, testing::Range(2 * kLevelsPerWorld, 3 * kLevelsPerWorld), NameOf);
 
 } // namespace
 } // namespace kivra

@@ -256,6 +256,30 @@ TEST_F(PlatformsTest, ARotatorRetracesASweepThatPassesZero)
     }
 }
 
+TEST_F(PlatformsTest, TheTwoLeavesOfABridgeFallToOneLevelDeckTheRightWayUp)
+{
+    LoadLevel("objects: [{extends: objects/drawbridge, name: west, at: [30, 10], vars: {width: 6}},"
+              " {extends: objects/drawbridge-left, name: east, at: [42, 10], vars: {width: 6}}]");
+    Trigger("bridge");
+    StepSeconds(1.5f);
+    std::map<std::string_view, Rect> decks;
+    for (const std::string_view leaf : {"west", "east"}) {
+        SCOPED_TRACE(leaf);
+        const Rect deck = decks[leaf] = Named(leaf).Get<BoxCollider>()->Bounds();
+        EXPECT_NEAR(deck.max.y, 10, 0.02f);
+        const Ref<SceneObject> planks = Named(leaf).Find("deck");
+        const Sprite& sprite = *planks->Get<Sprite>();
+        EXPECT_NEAR(sprite.Bounds().max.y, 10, 0.05f);
+        EXPECT_GT(planks->Up().y * (sprite.flipY ? -1 : 1), 0);
+    }
+    EXPECT_NEAR(decks["west"].max.x, 36, 0.02f);
+    EXPECT_NEAR(decks["east"].min.x, 36, 0.02f);
+    MoveHero(31, 10.1f);
+    Steer(InputController::rightAction, 60);
+    EXPECT_GT(Hero().Position().x, 38);
+    EXPECT_NEAR(Hero().Position().y, 10, 0.05f);
+}
+
 TEST_F(PlatformsTest, TriggersFreezeAndReleaseARotatorThatCannotInvert)
 {
     SceneObject& it = With("drawbridge", "ObjectRotate: {m_canInvert: false, m_useLimits: false, m_timeRotate: 4}");
