@@ -1,5 +1,6 @@
 #include "device/desktop/Desktop.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/IdleMotion.h"
 #include "engine/ui/Touches.h"
 #include "game/core/config/ConfigLoader.h"
 #include "game/core/hubs/MainController.h"
@@ -167,6 +168,24 @@ private:
         return targets;
     }
 
+    /// The target nearest to a tutorial's pointing hand, as a player would follow it.
+    static Ref<TouchTarget> Pointed()
+    {
+        Ref<TouchTarget> nearest;
+        float distance = std::numeric_limits<float>::max();
+        for (const Ref<IdleMotion>& motion : World::FindAll<IdleMotion>()) {
+            const Ref<SceneObject> hand = motion->Object().Parent();
+            if (!hand || hand->Name() != "hand")
+                continue;
+            for (const Ref<TouchTarget>& target : Targets()) {
+                const float apart = Distance(Canvas::ScreenPoint(*hand), Canvas::ScreenPoint(target->Object()));
+                if (apart < distance)
+                    std::tie(nearest, distance) = std::pair(target, apart);
+            }
+        }
+        return nearest;
+    }
+
     void TapSomething(bool wayOutFirst)
     {
         std::vector<Ref<TouchTarget>> targets = Targets();
@@ -199,6 +218,9 @@ private:
         if (Uniform(0, 9) == 0) {
             Note("key Escape");
             Press(Key::Escape);
+        } else if (const Ref<TouchTarget> pointed = Pointed(); pointed && Uniform(0, 1) == 0) {
+            Note("tap what the hand points at: " + pointed->Object().Name());
+            Tap(pointed->Object());
         } else {
             TapSomething(true);
         }
