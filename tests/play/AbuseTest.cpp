@@ -40,6 +40,8 @@ constexpr float kRescue = 40;
 /// Game seconds per case in CI; four cases make ten minutes.
 constexpr float kSecondsPerCase = 150;
 constexpr int kCases = 4;
+/// Game seconds from one level to the next, so that the four cases together play every level in CI.
+constexpr float kRoundSeconds = 8;
 /// How many of the latest acts a failure lists.
 constexpr size_t kActsKept = 80;
 
@@ -114,6 +116,8 @@ private:
                 return Report(fmt::format("no sign of life for {:.0f} s: {}", sick, Symptom()));
             if (sick > kPatience)
                 Rescue();
+            else if (Covered() >= m_nextRoundAt && Alive())
+                PlayNext();
             else
                 Act();
             if (Faults::Count() > 0)
@@ -251,8 +255,6 @@ private:
             World::Current().SetApplicationPaused(true);
             Step(frames);
             World::Current().SetApplicationPaused(false);
-        } else if (dice < 760) {
-            PlayNext();
         } else if (dice < 765) {
             GoHomeNow();
         } else if (dice < 768) {
@@ -297,6 +299,8 @@ private:
         Note(fmt::format("play {} {}{}", round.world, round.level, round.mode == PlayMode::Boss ? " boss" : ""));
         MainController::PlayGame(round.world, round.level, round.mode);
         ++m_roundsPlayed;
+        m_nextRoundAt = Covered() + kRoundSeconds;
+        Step(Uniform(1, 20));
     }
 
     void GoHomeNow()
@@ -327,6 +331,7 @@ private:
     int m_nextRound = 0;
     std::deque<std::string> m_acts;
     float m_earlier = 0;
+    float m_nextRoundAt = kRoundSeconds;
     bool m_rescuing = false;
     int m_roundsPlayed = 0;
     int m_restarts = 0;
