@@ -14,6 +14,8 @@ public:
     void UseText(std::string json);
 
     void SetDefaults(Texts defaults) override { m_defaults = std::move(defaults); }
+    /// What the game gave as defaults: each key it looks up as a single value, with the value it has without one.
+    const Texts& Defaults() const { return m_defaults; }
     void Fetch(Answer answer) override;
     void Activate(Answer answer) override;
     std::string GetText(const std::string& key) const override;

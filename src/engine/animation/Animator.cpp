@@ -31,6 +31,13 @@ bool Holds(const AnimatorGraph::Condition& condition, float value)
 
 REGISTER_COMPONENT(Animator);
 
+const AnimatorGraph& Animator::Graph() const
+{
+    // Content that lost its graph has been reported; it then animates nothing rather than crash.
+    static const AnimatorGraph kEmpty;
+    return m_graph ? *m_graph : kEmpty;
+}
+
 void Animator::Describe(Schema<Animator>& schema)
 {
     schema.Base<Component>();
@@ -66,7 +73,7 @@ float Animator::GetFloat(std::string_view name) const
 std::vector<std::string> Animator::Triggers() const
 {
     std::vector<std::string> names;
-    for (const auto& [name, type] : m_graph->parameters) {
+    for (const auto& [name, type] : Graph().parameters) {
         if (type == AnimatorGraph::ParameterType::Trigger)
             names.push_back(name);
     }
@@ -75,7 +82,7 @@ std::vector<std::string> Animator::Triggers() const
 
 void Animator::Play(std::string_view state, int layer)
 {
-    const std::optional<int> index = m_graph->layers.at(layer).Find(state);
+    const std::optional<int> index = Graph().layers.at(layer).Find(state);
     if (!index)
         throw std::invalid_argument(fmt::format("the animator has no state '{}'", state));
     Head(layer).requested = *index;
@@ -85,7 +92,7 @@ std::string_view Animator::CurrentState(int layer) const
 {
     if (m_heads.empty() || m_heads.at(layer).state < 0)
         return {};
-    return m_graph->layers[layer].states[m_heads[layer].state].first;
+    return Graph().layers[layer].states[m_heads[layer].state].first;
 }
 
 void Animator::OnEnable()
@@ -104,28 +111,28 @@ void Animator::OnDisable()
 
 int Animator::IndexOf(std::string_view parameter) const
 {
-    if (const std::optional<int> index = m_graph->FindParameter(parameter))
+    if (const std::optional<int> index = Graph().FindParameter(parameter))
         return *index;
     throw std::invalid_argument(fmt::format("the animator has no parameter '{}'", parameter));
 }
 
 float& Animator::Parameter(std::string_view name)
 {
-    m_values.resize(m_graph->parameters.size());
+    m_values.resize(Graph().parameters.size());
     return m_values[IndexOf(name)];
 }
 
 Animator::Playhead& Animator::Head(int layer)
 {
-    m_heads.resize(m_graph->layers.size());
+    m_heads.resize(Graph().layers.size());
     return m_heads.at(layer);
 }
 
 void Animator::Update()
 {
-    m_values.resize(m_graph->parameters.size());
+    m_values.resize(Graph().parameters.size());
     const float seconds = (unscaled ? Clock::RealDelta() : Clock::Delta()) * speed;
-    for (int layer = 0; layer < std::ssize(m_graph->layers) && Live(); ++layer) {
+    for (int layer = 0; layer < std::ssize(Graph().layers) && Live(); ++layer) {
         Playhead& head = Head(layer);
         if (head.state >= 0) {
             const float before = std::exchange(head.time, head.time + seconds);
@@ -144,10 +151,10 @@ int Animator::NextState(int layer)
     if (head.requested >= 0)
         return std::exchange(head.requested, -1);
 
-    const AnimatorGraph::Layer& graph = m_graph->layers[layer];
+    const AnimatorGraph::Layer& graph = Graph().layers[layer];
     const AnimatorGraph::State& state = graph.states[head.state].second;
     const auto isTrigger = [&](const AnimatorGraph::Condition& condition) {
-        return m_graph->parameters[condition.parameter].second == AnimatorGraph::ParameterType::Trigger;
+        return Graph().parameters[condition.parameter].second == AnimatorGraph::ParameterType::Trigger;
     };
     const auto holds = [&](const AnimatorGraph::Condition& it) { return Holds(it, m_values[it.parameter]); };
 
@@ -171,7 +178,7 @@ int Animator::NextState(int layer)
 
 void Animator::Enter(int layer, int state)
 {
-    const auto& states = m_graph->layers[layer].states;
+    const auto& states = Graph().layers[layer].states;
     Playhead& head = m_heads[layer];
     if (head.state >= 0)
         stateExited(states[head.state].first, layer);
@@ -187,7 +194,7 @@ void Animator::Animate(int layer, float before, float now)
 {
     if (m_heads[layer].state < 0 || before == now)
         return;
-    const AnimatorGraph::State& state = m_graph->layers[layer].states[m_heads[layer].state].second;
+    const AnimatorGraph::State& state = Graph().layers[layer].states[m_heads[layer].state].second;
     const auto show = [&](float from, float to) {
         state.keys.Apply(Object(), from, to);
         for (const auto& [time, message] : state.events) {

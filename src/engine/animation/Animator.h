@@ -51,6 +51,7 @@ private:
     void OnDisable() override;
     void OnPlay(const std::string& state) { Play(state); }
     void OnSetTrigger(const std::string& name) { SetTrigger(name); }
+    const AnimatorGraph& Graph() const;
     int IndexOf(std::string_view parameter) const;
     float& Parameter(std::string_view name);
     Playhead& Head(int layer);

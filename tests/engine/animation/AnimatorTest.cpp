@@ -95,6 +95,20 @@ TEST_F(AnimatorTest, MistakesInAGraphAreRefused)
     }
 }
 
+TEST_F(AnimatorTest, ContentThatLostItsGraphIsReportedAndAnimatesNothing)
+{
+    Define("{define: test/lost-graph, Animator: {graph: test/no-such-graph}}");
+    const Ref<SceneObject> object = Place("test/lost-graph");
+    Step(2);
+    ExpectFault("unknown asset \"test/no-such-graph\"");
+    Animator& animator = *object->Get<Animator>();
+    EXPECT_THROW(animator.Play("run"), std::exception);
+    EXPECT_THROW(animator.SetTrigger("jump"), std::exception);
+    EXPECT_EQ(animator.CurrentState(), "");
+    EXPECT_THAT(animator.Triggers(), testing::IsEmpty());
+    Step(2);
+}
+
 TEST(FsmTest, ATransitionFromInsideAnEnterActionRunsNested)
 {
     Fsm<char> fsm;

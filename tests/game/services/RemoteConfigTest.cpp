@@ -34,7 +34,8 @@ TEST_F(RemoteConfigTest, ReadsEveryKindOfValueAndCachesMost)
             {"level_start": 6, "level_end": 10, "hp": 20}, {"level_start": 11, "level_end": 20, "hp": 99}]}})");
 
     EXPECT_EQ(RemoteConfig::defaultHP, 350);
-    EXPECT_EQ(RemoteConfig::levelBackToMain, 5);
+    EXPECT_EQ(RemoteConfig::levelBackToMain, 2) << "too large for a level";
+    EXPECT_TRUE(log.Contains("The remote value NOT_BACK_TO_MAIN cannot be 4294967301"));
     EXPECT_EQ(RemoteConfig::timesToShowBossRevive, 0);
     EXPECT_THAT(RemoteConfig::levelsShowInterForce, ElementsAre("3", " 5"));
     EXPECT_THAT(RemoteConfig::testLevels, ElementsAre(Pair("a1", "b0")));

@@ -20,6 +20,10 @@ constexpr const char* kBoosterLevelsKey = "LEVELS_SHOW_SHOP_BOOSTER";
 constexpr const char* kBossRewardKey = "SET_UP_REWARD_BOSS";
 constexpr const char* kCommunityLinkKey = "LINK_DISCORD";
 constexpr const char* kDoorLevelsKey = "FORCE_SHOW_INTER_DOOR";
+/// The bounds of a remote whole number unless a key says otherwise: -1 often stands for "never", and sums of a few
+/// such numbers must not overflow.
+constexpr int kLeast = -1;
+constexpr int kMost = 100'000'000;
 
 /// An integer or boolean key. A cached one is stored under its own name, a boolean as 1 or 0.
 struct Scalar {
@@ -39,6 +43,7 @@ struct Scalar {
     const char* key;
     std::variant<int*, bool*> field;
     bool cached = true;
+    int least = kLeast;
 };
 
 std::vector<Scalar> Scalars()
@@ -47,7 +52,7 @@ std::vector<Scalar> Scalars()
     return {
         {"SHOW_INTER_AT_LEVEL", &R::levelShowInterstitial},
         {"USE_BANNER_ADAPTIVE", &R::useBannerAdaptive},
-        {"TIME_DELAY_NOTHANKS", &R::timeDelayNothanks},
+        {"TIME_DELAY_NOTHANKS", &R::timeDelayNothanks, true, 0},
         {"FORCE_PLAY_BEGIN", &R::forcePlayBegin},
         {"LEVEL_SHOW_POPUP_RATE_US", &R::levelShowPopupRateUs},
         {"LEVEL_SHOW_LUCKY_SPIN", &R::levelShowLuckySpin},
@@ -58,14 +63,14 @@ std::vector<Scalar> Scalars()
         {"SHOW_DAILY_REWARD", &R::levelShowDailyReward},
         {"SHOW_AD_INTERS_FACEBOOK", &R::showIntersNextLevel},
         {"RAMADAN_EVENT", &R::ramadan},
-        {"CHEST_REWARD", &R::chestReward},
+        {"CHEST_REWARD", &R::chestReward, true, 0},
         {"NOT_BACK_TO_MAIN", &R::levelBackToMain},
         {"SHOW_APP_OPEN", &R::showAppOpen},
         {"POSITION_BOUNTY", &R::positionBounty},
         {"USE_AD_PUBSCALE", &R::useAddPubscale},
         {"SHOW_SELECT_WORLD", &R::showSelectWorld},
         {"SHARD_SHOP", &R::shardShop},
-        {"TIME_BUY_SHARD", &R::timeBuyShard},
+        {"TIME_BUY_SHARD", &R::timeBuyShard, true, 0},
         {"LEVEL_SHOW_BUTTON_SURVIVAL", &R::levelShowButtonSurvival},
         {"SHOW_IDLE_CHEST_INGAME", &R::showIdleChestIngame},
         {"LEVEL_SHOW_LEADERBOARD", &R::levelShowLeaderBoard},
@@ -75,28 +80,28 @@ std::vector<Scalar> Scalars()
         {"SHOW_POP_UP_CHANGE_NAME_AT_LEVEL", &R::levelShowPopupChangeName},
         {"START_9CHEST_BEST_PRIZE_AT", &R::startBestPrize9Chest},
         {"USE_GOLD_SPIN", &R::useGoldSpin},
-        {"BUTTON_AD_CUT_SCENE_STYLE", &R::buttonCutsceneStyle},
+        {"BUTTON_AD_CUT_SCENE_STYLE", &R::buttonCutsceneStyle, true, 0},
         {"SHOW_X4_EXTEND_RIGHT", &R::showX4ExtendRight},
         {"LEVEL_MOD_SHOW_BTN_WATCH_AD_X2", &R::levelModX2Button},
-        {"COIN_SKIN_RANDOM", &R::coinSkinRandom},
+        {"COIN_SKIN_RANDOM", &R::coinSkinRandom, true, 0},
         {"WORLD_LOOP_BEGIN", &R::worldLoopBegin},
         {"USE_NEW_MASK", &R::useVMask},
         {"SHOW_RATING_IN_PAUSE", &R::showRatingInPause},
         {"LEVEL_UNLOCK_RED_BLUE", &R::levelUnlockRedBlue},
         {"LEVEL_UNLOCK_KIVRA_FIGHT", &R::levelUnlockKivraFight},
         {"LEVEL_SHOW_BTN_BOSSES", &R::levelShowButtonBossCollection},
-        {"TIME_COUNTDOWN_SKIN_COMBO", &R::skinComboLifetime},
-        {"N_ADS_SKIN_COMBO", &R::skinComboAdsCondition},
-        {"NUM_DEFAULT_HEART", &R::defaultHeart},
-        {"NUM_DEFAULT_HP", &R::defaultHP},
+        {"TIME_COUNTDOWN_SKIN_COMBO", &R::skinComboLifetime, true, 0},
+        {"N_ADS_SKIN_COMBO", &R::skinComboAdsCondition, true, 0},
+        {"NUM_DEFAULT_HEART", &R::defaultHeart, true, 0},
+        {"NUM_DEFAULT_HP", &R::defaultHP, true, 1},
         {"LEVEL_SHOW_EVOLVE", &R::levelShowEvolve},
-        {"START_COINS_UPGRADE", &R::startCoinsUpgrade},
+        {"START_COINS_UPGRADE", &R::startCoinsUpgrade, true, 0},
         {"LEVEL_SHOW_UPGRADE_EVOLVE", &R::levelShowUpgradeEvolve},
         {"SET_UP_YES_NO", &R::setUpYesNo},
-        {"SET_UP_COINS_UNLOCK", &R::setUpCoinsUnlock},
+        {"SET_UP_COINS_UNLOCK", &R::setUpCoinsUnlock, true, 0},
         {"BOUNTY_INGAME", &R::showMissionRewardInGame},
         {"USE_MAX_OR_IRONSOURCE", &R::useIronSourceOrMaxMediation, false},
-        {"BOSS_REVIVE", &R::timesToShowBossRevive},
+        {"BOSS_REVIVE", &R::timesToShowBossRevive, true, 0},
         {"SHOW_INTER_TEST", &R::ShowInterTest, false},
         {"USE_BAMBOO", &R::useBamboo, false},
     };
@@ -122,6 +127,17 @@ std::vector<std::string> CommaList(const std::string& text)
             pieces.back() += c;
     }
     return pieces;
+}
+
+/// Outside its bounds a number leaves the current value as it is, and the log says so.
+int BoundedNumber(const RemoteValues& remote, const char* key, int current, int least = kLeast)
+{
+    const std::int64_t number = remote.GetNumber(key);
+    if (number >= least && number <= kMost)
+        return static_cast<int>(number);
+    Log::Warning("The remote value {} cannot be {}: it must lie between {} and {}; it stays {}", key, number, least,
+                 kMost, current);
+    return current;
 }
 
 void LogParseError(std::string_view message)
@@ -291,7 +307,8 @@ void RemoteConfig::ParseData()
 {
     const RemoteValues& remote = Device::Get().remoteValues;
     for (const Scalar& scalar : Scalars()) {
-        scalar.Set(scalar.IsBool() ? remote.GetBool(scalar.key) : static_cast<int>(remote.GetNumber(scalar.key)));
+        scalar.Set(scalar.IsBool() ? remote.GetBool(scalar.key)
+                                   : BoundedNumber(remote, scalar.key, scalar.Get(), scalar.least));
         if (scalar.cached)
             Preferences::SetInt(scalar.key, scalar.Get());
     }
@@ -306,7 +323,8 @@ void RemoteConfig::ParseData()
     levelsShowBoosterStore = CommaList(remote.GetText(kBoosterLevelsKey));
     LinkDiscord = remote.GetText(kCommunityLinkKey);
     if (ConfigLoader::bossRewardConfig)
-        ConfigLoader::bossRewardConfig->ApplyRemote(static_cast<int>(remote.GetNumber(kBossRewardKey)));
+        ConfigLoader::bossRewardConfig->ApplyRemote(
+            BoundedNumber(remote, kBossRewardKey, ConfigLoader::bossRewardConfig->collectMultiplier, 0));
 
     Preferences::Flush();
     SystemController::LoadConfigSuccess();
