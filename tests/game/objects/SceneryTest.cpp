@@ -39,7 +39,7 @@ TEST_F(SceneryTest, ACameraShowStartsOnceByItsKeyOrElseByEntry)
     std::vector<bool> input;
     GameController::activeInputEvent.Add([&](bool on) { input.push_back(on); });
     MoveHero(30);
-    Send("");
+    Send("Look");
     Send("look", false);
     EXPECT_TRUE(input.empty());
 
@@ -55,6 +55,20 @@ TEST_F(SceneryTest, ACameraShowStartsOnceByItsKeyOrElseByEntry)
     StepSeconds(2.5f);
     EXPECT_EQ(input, (std::vector{false, true, false}));
     EXPECT_FALSE(Named("walk-in/view").Active());
+}
+
+TEST_F(SceneryTest, AShowWithoutAKeyAlsoStartsOnATriggerWithTheEmptyKey)
+{
+    LoadLevel(R"(objects: [{extends: objects/camera-show, at: [60, 4]},
+        {extends: objects/trigger, at: [30, 4], vars: {key: ""}}])");
+    std::vector<bool> input;
+    GameController::activeInputEvent.Add([&](bool on) { input.push_back(on); });
+    MoveHero(30);
+    EXPECT_TRUE(Named("camera-show/view").Active());
+    StepSeconds(2.5f);
+    MoveHero(60);
+    StepSeconds(2.5f);
+    EXPECT_EQ(input, (std::vector{false, true}));
 }
 
 TEST_F(SceneryTest, BackgroundZonesGoBySideOrAreaUntilTheLevelIsFinished)

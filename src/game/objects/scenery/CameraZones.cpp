@@ -77,7 +77,8 @@ void KVObjectTriggerVirtualCamera::OnTriggerEnter(Collider& other)
 
 void KVObjectTriggerVirtualCamera::OnTrigger(const std::string& key, bool state, Ref<SceneObject>)
 {
-    if (!m_key.empty() && !m_actived && key == m_key && state)
+    // An empty key is a key like any other: such a show also starts on a trigger with the empty key.
+    if (!m_actived && key == m_key && state)
         Run(IShow());
 }
 
