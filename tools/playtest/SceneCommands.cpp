@@ -169,6 +169,16 @@ Value Shoot(Words& words)
     return {};
 }
 
+Value ResizeScreen(Words& words)
+{
+    const int width = words.Number<int>();
+    const int height = words.Number<int>();
+    if (width < 1 || height < 1)
+        throw std::invalid_argument("a screen needs a width and a height of at least 1");
+    Screen::Resize(width, height);
+    return {};
+}
+
 } // namespace
 
 SceneObject& Words::Object()
@@ -204,7 +214,8 @@ void Driver::AddSceneCommands()
                        {"events", TakeEvents},
                        {"prefs", ListPreferences},
                        {"clock", AdvanceClock},
-                       {"shot", Shoot}});
+                       {"shot", Shoot},
+                       {"size", ResizeScreen}});
     m_commands["state"] = [this](Words&) { return State(); };
     m_commands["step"] = [this](Words& words) {
         for (auto frames = words.Number<unsigned>(); frames > 0 && !World::Current().ExitStatus(); --frames)
