@@ -102,7 +102,8 @@ void CampaignLevel(benchmark::State& state)
 }
 BENCHMARK(CampaignLevel)->DenseRange(0, kLevels - 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-/// Real monsters, each among ten real coins on a floor of its own. Compare 200 of them with CrowdOnBareBox2D.
+/// Real monsters, each among ten real coins on a floor of its own. Compare 200 of them with CrowdOnBareBox2D/200, and
+/// 800 with 800.
 void CrowdOfMonsters(benchmark::State& state)
 {
     Session session(0, 0);
