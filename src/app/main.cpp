@@ -14,6 +14,7 @@ struct Options {
     bool fullscreen = false;
     std::string saveDir;
     std::string remote;
+    bool stats = false;
 };
 
 int Play(const Options& options)
@@ -27,7 +28,16 @@ int Play(const Options& options)
     if (!options.remote.empty())
         Desktop::Get().remoteValues.UseFile(options.remote);
     Boot();
-    return window.Run(world);
+    const int status = window.Run(world);
+    if (options.stats) {
+        const Window::Tally& tally = window.Counted();
+        fmt::print(stderr,
+                   "kivra: {} frames, {} drawn, {:.1f} per second, {:.2f} ms of processor time each; the first "
+                   "shown {:.3f} s after start\n",
+                   tally.frames, tally.draws, tally.framesPerSecond, tally.cpuMillisecondsPerFrame,
+                   tally.firstDrawSeconds);
+    }
+    return status;
 }
 
 } // namespace
@@ -40,6 +50,7 @@ int main(int argc, char** argv)
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     app.add_option("--save-dir", options.saveDir, "Keep the save in this folder instead of the user's data folder");
     app.add_option("--remote", options.remote, "A JSON file of remote values, in place of the shipped one");
+    app.add_flag("--stats", options.stats, "On leaving, say how many frames ran and how long they took");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -1,4 +1,5 @@
 #include "engine/assets/Application.h"
+#include "engine/render/Screen.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TempFolder.h"
 #include "tools/playtest/ContactSheet.h"
@@ -33,14 +34,15 @@ TEST_F(DriverTest, FindsReadsAndChangesObjects)
 
 TEST_F(DriverTest, KeysAndTapsAreRealInput)
 {
-    Load("{Camera: {}, children: {ui: {UiRect: {}, Canvas: {}, children:"
+    // The hidden "ok" comes first, but a name means the active one.
+    Load("{Camera: {}, children: {ok: {active: false}, ui: {UiRect: {}, Canvas: {}, children:"
          " {ok: {extends: ui/button, at: [400, -200], Button: {onClick: . SetActive(false)}}}}}}");
     Do("step 1");
     Do("key down Left Shift");
     Do("tap ok");
     Do("step 3");
     EXPECT_TRUE(Input::IsHeld(*Input::KeyNamed("Left Shift")));
-    EXPECT_FALSE(Named("ok").Active());
+    EXPECT_FALSE(Named("ui/ok").Active());
 }
 
 TEST_F(DriverTest, PlaysALevelAndReachesIntoIt)
@@ -68,11 +70,25 @@ TEST_F(DriverTest, PlaysALevelAndReachesIntoIt)
     EXPECT_EQ(Do("prefs")["motto"], Value("onward"));
 }
 
+TEST_F(DriverTest, OpensAPopupByKindAndResizesTheScreen)
+{
+    Boot();
+    Do("wait input");
+    Do("popup Pause");
+    EXPECT_THAT(ToJson(Do("step 30")["popups"]), testing::HasSubstr("Pause"));
+
+    Do("size 1024 768");
+    Do("step 1");
+    EXPECT_EQ(Screen::Size(), Vec2(1024, 768));
+    EXPECT_EQ(Screen::Capture().Width(), 1024);
+}
+
 TEST_F(DriverTest, ABadCommandAnswersWithAnError)
 {
     for (const char* command :
          {"", "dance", "step", "step -1", "step 1x", "key sideways S", "key down Nokey", "get 99999999", "find Nobody",
-          "spawn config/game 0 0", "spawn test/nest 0 nan", "play 0 0", "shot /nowhere/a.png", "wait ready"})
+          "spawn config/game 0 0", "spawn test/nest 0 nan", "play 0 0", "shot /nowhere/a.png", "wait ready",
+          "popup Nothing", "size 0 720", "size 1280"})
         EXPECT_THROW(Do(command), std::runtime_error) << command;
 }
 

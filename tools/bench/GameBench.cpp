@@ -47,10 +47,14 @@ struct Session {
         ConfigLoader::SetMapLevel(level);
         Boot();
         while (!Driver::Hero()) {
+            // The game goes home from a level it cannot load.
+            if (MainModel::currentSceneType == SceneType::Home)
+                return;
             if (!MainModel::gameInfo)
                 stopwatch.milliseconds.clear();
             world.Step();
         }
+        loaded = true;
         world.Step();
         loadMilliseconds = stopwatch.Total();
         while (!driver.InputLive()) {
@@ -70,13 +74,20 @@ struct Session {
     World world;
     Driver driver;
     double loadMilliseconds = 0;
+    bool loaded = false;
 };
 
 /// The logic of a level as the pilot plays it. The time is the mean of a frame.
 void CampaignLevel(benchmark::State& state)
 {
     for ([[maybe_unused]] auto run : state) {
-        Session session(state.range() / kLevelsPerWorld, state.range() % kLevelsPerWorld);
+        const int worldIndex = static_cast<int>(state.range()) / kLevelsPerWorld;
+        const int level = static_cast<int>(state.range()) % kLevelsPerWorld;
+        Session session(worldIndex, level);
+        if (!session.loaded) {
+            state.SkipWithError(fmt::format("level {} of world {} cannot be loaded", level, worldIndex).c_str());
+            break;
+        }
         const std::string path = MainModel::gameInfo->levelPath;
         const std::string trouble = Pilot(session.driver, Session::DeclineCards).Finish(RouteOf(path), 480);
         state.SetLabel(path + " " + trouble);
@@ -91,7 +102,8 @@ void CampaignLevel(benchmark::State& state)
 }
 BENCHMARK(CampaignLevel)->DenseRange(0, kLevels - 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-/// Real monsters, each among ten real coins on a floor of its own. Compare 200 of them with CrowdOnBareBox2D.
+/// Real monsters, each among ten real coins on a floor of its own. Compare 200 of them with CrowdOnBareBox2D/200, and
+/// 800 with 800.
 void CrowdOfMonsters(benchmark::State& state)
 {
     Session session(0, 0);

@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-// The same crowd twice: 200 walkers with four rays each per step among 2,000 triggers, through the engine and on bare
-// Box2D. The engine should take at most three times as long.
+// The same crowd twice: walkers with four rays each per step among ten triggers each, through the engine and on bare
+// Box2D. With 200 walkers the engine should take at most three times as long. The crowd of 200 on bare Box2D is also
+// the yardstick of the game's crowd of monsters; the crowd of 800 shows how Box2D alone grows with it.
 namespace kivra {
 namespace {
 
-constexpr int kFloors = 200;
 constexpr int kTriggersPerFloor = 10;
 constexpr Vec2 kFloorSize{20, 1};
 constexpr float kSpeed = 3;
@@ -66,7 +66,7 @@ void CrowdInTheEngine(benchmark::State& state)
 {
     World world;
     Physics::SetStepsPerFrame(true);
-    for (int floor = 0; floor < kFloors; ++floor) {
+    for (int floor = 0; floor < state.range(); ++floor) {
         AddBox(FloorAt(floor), layers::kGround)->SetSize(kFloorSize);
         SceneObject& walker = AddBox(WalkerAt(floor), layers::kMonster)->Object();
         walker.Add<Body>();
@@ -77,7 +77,7 @@ void CrowdInTheEngine(benchmark::State& state)
     for ([[maybe_unused]] auto frame : state)
         world.Step();
 }
-BENCHMARK(CrowdInTheEngine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CrowdInTheEngine)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 b2Body* AddBareBox(b2World& world, Vec2 at, Vec2 size, b2BodyType type, bool sensor)
 {
@@ -108,7 +108,7 @@ void CrowdOnBareBox2D(benchmark::State& state)
 {
     b2World world({0, Physics::kGravity.y});
     std::vector<std::pair<b2Body*, float>> walkers;
-    for (int floor = 0; floor < kFloors; ++floor) {
+    for (int floor = 0; floor < state.range(); ++floor) {
         AddBareBox(world, FloorAt(floor), kFloorSize, b2_staticBody, false);
         walkers.emplace_back(AddBareBox(world, WalkerAt(floor), {1, 1}, b2_dynamicBody, false), 1);
         for (int i = 0; i < kTriggersPerFloor; ++i)
@@ -125,7 +125,7 @@ void CrowdOnBareBox2D(benchmark::State& state)
         world.Step(kSeconds, 8, 3);
     }
 }
-BENCHMARK(CrowdOnBareBox2D)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CrowdOnBareBox2D)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace kivra

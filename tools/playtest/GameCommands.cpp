@@ -39,6 +39,16 @@ Value Trigger(Words& words)
     return {};
 }
 
+Value OpenPopup(Words& words)
+{
+    const std::string name = words.Word();
+    const std::optional<PopupType> kind = ParseEnum<PopupType>(name);
+    if (!kind)
+        throw std::invalid_argument(fmt::format("there is no popup kind {}", name));
+    MainController::openPopupEvent.Raise(*kind, true);
+    return {};
+}
+
 Value OpenPopups()
 {
     Value::List names;
@@ -95,7 +105,7 @@ Value Driver::Wait(Words& words)
 
 void Driver::AddGameCommands()
 {
-    m_commands.insert({{"play", Play}, {"hit", Hit}, {"trigger", Trigger}});
+    m_commands.insert({{"play", Play}, {"hit", Hit}, {"trigger", Trigger}, {"popup", OpenPopup}});
     m_commands["wait"] = [this](Words& words) { return Wait(words); };
 
     const auto leaveRoot = [this] {

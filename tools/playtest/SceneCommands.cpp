@@ -169,6 +169,33 @@ Value Shoot(Words& words)
     return {};
 }
 
+Value ResizeScreen(Words& words)
+{
+    const int width = words.Number<int>();
+    const int height = words.Number<int>();
+    if (width < 1 || height < 1)
+        throw std::invalid_argument("a screen needs a width and a height of at least 1");
+    Screen::Resize(width, height);
+    return {};
+}
+
+/// Breadth first, an active one before any other.
+Ref<SceneObject> FindByName(const SceneObject& top, std::string_view name)
+{
+    Ref<SceneObject> inactive;
+    std::vector<Ref<SceneObject>> queue{top.Children()};
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const Ref<SceneObject> object = queue[i];
+        if (object->Name() == name && object->Active())
+            return object;
+        if (object->Name() == name && !inactive)
+            inactive = object;
+        for (Ref<SceneObject>& child : object->Children())
+            queue.push_back(std::move(child));
+    }
+    return inactive;
+}
+
 } // namespace
 
 SceneObject& Words::Object()
@@ -177,7 +204,7 @@ SceneObject& Words::Object()
     const size_t slash = word.find('/');
     const std::string first = word.substr(0, slash);
     Ref<SceneObject> object = std::isdigit(uint8_t(first[0])) ? World::FindById(Words(first).Number<uint64_t>())
-                                                              : World::Current().Top().FindDescendant(first);
+                                                              : FindByName(World::Current().Top(), first);
     if (object && slash != std::string::npos)
         object = object->Find(word.substr(slash + 1));
     if (!object)
@@ -204,7 +231,8 @@ void Driver::AddSceneCommands()
                        {"events", TakeEvents},
                        {"prefs", ListPreferences},
                        {"clock", AdvanceClock},
-                       {"shot", Shoot}});
+                       {"shot", Shoot},
+                       {"size", ResizeScreen}});
     m_commands["state"] = [this](Words&) { return State(); };
     m_commands["step"] = [this](Words& words) {
         for (auto frames = words.Number<unsigned>(); frames > 0 && !World::Current().ExitStatus(); --frames)

@@ -6,6 +6,7 @@
 #include "engine/window/Presenter.h"
 
 #include <SDL.h>
+#include <ctime>
 #include <thread>
 
 namespace kivra {
@@ -14,6 +15,14 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kMouseFinger = -1;
+
+/// Set before main runs.
+const auto programStart = std::chrono::steady_clock::now();
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 /// Keeps the frames on time: sleeps when early, and has draws skipped when late.
 class Pacer {
@@ -78,13 +87,22 @@ int Window::Run(World& world)
 {
     Renderer& renderer = World::Use<Renderer>();
     bool draws = false;
+    std::chrono::steady_clock::time_point firstDraw;
+    std::clock_t firstDrawClock = 0;
+    int64_t firstDrawFrame = 0;
     renderer.onDraw = [&] {
         if (!draws)
             return;
         renderer.Compose(m_list);
         m_presenter->Present(m_list);
+        if (m_tally.draws++ == 0) {
+            firstDraw = std::chrono::steady_clock::now();
+            firstDrawClock = std::clock();
+            firstDrawFrame = m_tally.frames;
+            m_tally.firstDrawSeconds = SecondsSince(programStart);
+        }
     };
-    for (Pacer pacer; !world.ExitStatus();) {
+    for (Pacer pacer; !world.ExitStatus(); ++m_tally.frames) {
         draws = pacer.Wait() && !(SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED);
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event, world);
@@ -93,6 +111,11 @@ int Window::Run(World& world)
         world.Step();
     }
     renderer.onDraw = nullptr;
+    if (const int64_t frames = m_tally.frames - firstDrawFrame; frames > 0) {
+        m_tally.framesPerSecond = static_cast<double>(frames) / SecondsSince(firstDraw);
+        m_tally.cpuMillisecondsPerFrame =
+            static_cast<double>(std::clock() - firstDrawClock) / CLOCKS_PER_SEC * 1000 / static_cast<double>(frames);
+    }
     world.Quit();
     return *world.ExitStatus();
 }

@@ -18,6 +18,19 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
+    /// What the window has done so far.
+    struct Tally {
+        int64_t frames = 0;
+        int64_t draws = 0;
+        /// From the start of the program to the first frame shown; 0 before it.
+        double firstDrawSeconds = 0;
+        /// From the first frame shown on: the processor time of the program per frame run, user and system, and frames
+        /// run per second of real time.
+        double cpuMillisecondsPerFrame = 0;
+        double framesPerSecond = 0;
+    };
+    const Tally& Counted() const { return m_tally; }
+
     /// Runs frames until the window is closed, the process is asked to end or the world asks to exit; then quits the
     /// world. Returns the exit status.
     int Run(World& world);
@@ -31,6 +44,7 @@ private:
     SDL_Window* m_window = nullptr;
     std::unique_ptr<Presenter> m_presenter;
     DrawList m_list;
+    Tally m_tally;
 };
 
 } // namespace kivra

@@ -98,6 +98,13 @@ TEST_F(EvolveTest, ARowIsBoughtInOrderWithCoinsVideosAndStars)
     EXPECT_EQ(MainModel::evolveNormalAmount, 3);
 }
 
+TEST_F(EvolveTest, ItsCoinCounterIsWrittenAsEveryOtherFromTheFirstFrame)
+{
+    MainModel::totalCoin = 12345;
+    OpenTree(0, 0, 0);
+    EXPECT_EQ(Named("evolve/panel/coins/text").Get<Label>()->Text(), "12,345");
+}
+
 TEST_F(EvolveTest, ARecycledRowHasItsOwnTextsAndKeepsTheVideosWatched)
 {
     Preferences::SetInt("watch_ads_count", 1);

@@ -1,3 +1,5 @@
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/core/boot/SystemController.h"
 #include "game/core/config/ConfigLoader.h"
@@ -222,6 +224,20 @@ TEST_F(HomeTest, PastTheLastWorldTheListOpensOnTheLoop)
     EXPECT_EQ(Figures(), "8 | 8 - 15 | 3/8 | GO");
     EXPECT_FALSE(Shown("detail/chests"));
     EXPECT_EQ(StartedBy(Named("detail/play")), std::pair(4, 3));
+}
+
+TEST_F(HomeTest, TheWorldListAndItsCardBarFitScreensFromFourByThreeToTwentyByNine)
+{
+    OpenWorlds();
+    for (const auto& [width, height] : {std::pair(1280, 720), {2400, 1080}, {1024, 768}}) {
+        Screen::Resize(width, height);
+        Step();
+        const Rect screen = Named("list").GetInParents<Canvas>()->Get<UiRect>()->WorldArea();
+        const Rect bar = Named("boosts").Get<UiRect>()->WorldArea();
+        const Rect hint = Named("boosts/lock-hint").Get<UiRect>()->WorldArea();
+        EXPECT_TRUE(screen.Contains(hint.min) && screen.Contains(hint.max)) << width << "x" << height;
+        EXPECT_FALSE(bar.Overlaps(Named("list").Get<UiRect>()->WorldArea())) << width << "x" << height;
+    }
 }
 
 TEST_F(HomeTest, TheLevelRowWrapsWorldsAndStartsNoMissingBossLevel)

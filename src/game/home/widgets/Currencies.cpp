@@ -49,7 +49,7 @@ private:
     void OnStart() override
     {
         m_currentCoins = MainModel::totalCoin;
-        m_textCoin->SetText(m_currentCoins);
+        m_textCoin->SetText(GameUtils::CoinToString(m_currentCoins));
     }
     void OnUpdateCoin(int coins) { CountTo(m_textCoin, coins); }
     void ShopOnclick()
