@@ -106,6 +106,13 @@ TEST_F(SceneryTest, RainFallsAndASecretShowsWhileTheHeroIsBehindIt)
     EXPECT_EQ(The<TileMap>("hidden-tiles").color, kWhite);
 }
 
+TEST_F(SceneryTest, RainWithoutDropsStillTellsTheCamera)
+{
+    LoadLevel("objects: [{extends: objects/rain, ObjectWeather: {m_rainEff: null}}]");
+    EXPECT_EQ(Journal::Count("updateWeatherEvent"), 1);
+    EXPECT_FALSE(Named("rain/cloud").Active());
+}
+
 TEST_F(SceneryTest, AVillagerSaysItsLinesInTurn)
 {
     LoadLevel("objects: [{extends: objects/villager, at: [40, 4]}]");

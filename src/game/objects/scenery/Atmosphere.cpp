@@ -86,9 +86,12 @@ void ObjectWeather::OnCreate()
 
 void ObjectWeather::OnStart()
 {
-    if (!Rains())
+    if (m_weather != Weather::Rain)
         return;
+    // The level darkens and the rain is heard even where no drops are drawn.
     GameController::UpdateWeather(Weather::Rain);
+    if (!m_rainEff)
+        return;
     m_rainEff->Parent()->SetActive(true);
     m_rainEff->Play();
 }
