@@ -1,6 +1,7 @@
 #include "device/NativeAdHolder.h"
 #include "engine/render/Sprite.h"
 #include "game/combat/KVObjectMonster.h"
+#include "game/core/config/ItemConfigs.h"
 #include "game/enemies/older/ObjectBase.h"
 #include "game/hero/boosts/BuffManager.h"
 #include "game/objects/rewards/PowerObjects.h"
@@ -133,6 +134,19 @@ TEST_F(RewardsTest, APetThatIsHeldIsNotGivenAgain)
         EXPECT_FALSE(bubble);
         EXPECT_TRUE(BuffManager::HasBuff(ItemType::PetKivraScout));
         EXPECT_EQ(Journal::Count("displayIconInGameSceneEvent"), icons);
+    }
+}
+
+TEST_F(RewardsTest, APetCardShowsItsIconOnlyWhileAtMostSixCardsAreHeld)
+{
+    for (const size_t held : {5u, 6u}) {
+        SCOPED_TRACE(held);
+        BuffManager::currentBuff.assign(held, ConfigLoader::shopItemConfig->GetShopItem(ItemType::X5Coins));
+        const auto bubble = Add("reward-pet", "vars: {pet: FlameDragon, free: true}");
+        MoveHero(kSpot);
+        EXPECT_FALSE(bubble);
+        EXPECT_EQ(BuffManager::currentBuff.size(), held + 1);
+        EXPECT_EQ(Journal::Count("displayIconInGameSceneEvent"), held < 6 ? 1 : 0);
     }
 }
 
