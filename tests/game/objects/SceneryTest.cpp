@@ -90,6 +90,10 @@ TEST_F(SceneryTest, BackgroundZonesGoBySideOrAreaUntilTheLevelIsFinished)
     EXPECT_TRUE(visit(40).empty());
     GameController::updateRevivalCameraEvent.Raise({20, 4, 0});
     EXPECT_FALSE(visit(40).empty());
+    KVGameModel::m_hp = 0;
+    EXPECT_TRUE(visit(29.8f).empty());
+    KVGameModel::m_hp = 1;
+    EXPECT_FALSE(visit(29.8f).empty());
     GameController::finishEvent.Raise({}, {});
     EXPECT_TRUE(visit(30).empty());
 }
