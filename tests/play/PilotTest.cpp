@@ -14,12 +14,16 @@ constexpr float kLongestLevel = 480;
 
 testing::AssertionResult PilotTest::FlyLevel()
 {
-    const std::string path = MainModel::gameInfo->levelPath;
+    const auto run = MainModel::gameInfo;
+    const auto result = MainModel::levelResult;
+    const std::string path = run->levelPath;
     const float start = Clock::RealTime();
     Pilot pilot(GetDriver(), [this] { Attend(); });
     const std::string trouble = pilot.Finish(RouteOf(path), kLongestLevel);
     deaths += pilot.Deaths();
-    fmt::print("{}: {:.0f} s, {} deaths\n", path, Clock::RealTime() - start, pilot.Deaths());
+    // What the level paid in coins is worth keeping an eye on when its content changes.
+    fmt::print("{}: {:.0f} s, {} deaths, {} coins, {} stars\n", path, Clock::RealTime() - start, pilot.Deaths(),
+               run->levelCoin * GameInfo::kCoinValue, result ? result->point : 0);
     if (trouble.empty())
         return testing::AssertionSuccess();
     const std::string picture = testing::TempDir() + path + ".png";
