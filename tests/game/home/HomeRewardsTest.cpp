@@ -10,8 +10,10 @@
 #include "game/core/missions/MissionManager.h"
 #include "game/core/model/MainModel.h"
 #include "game/home/bag/PopupBag.h"
+#include "game/home/evolve/EvolveTutorial.h"
 #include "game/home/missions/DisplayClaimRewardIcon.h"
 #include "game/home/rewards/PopupDailyReward.h"
+#include "game/home/worlds/WorldButton.h"
 #include "game/services/remote/RemoteConfig.h"
 #include "tests/support/GameTest.h"
 
@@ -36,9 +38,10 @@ protected:
 
     static bool Shown(std::string_view path) { return Named(path).Active(); }
     static std::string TextOf(std::string_view path) { return The<Label>(path).Text(); }
-    static void TapAndWait(std::string_view path, float seconds = 0.8f)
+    static void TapAndWait(std::string_view path, float seconds = 0.8f) { TapAndWait(Named(path), seconds); }
+    static void TapAndWait(const SceneObject& object, float seconds = 0.8f)
     {
-        Tap(path);
+        Tap(object);
         StepSeconds(seconds);
     }
     static void DoubleTap(std::string_view path, float seconds = 0.8f)
@@ -131,12 +134,12 @@ TEST_F(HomeRewardsTest, AMissionChestPreviewsPaysAndDoubles)
 
     DoubleTap("chests/first", 2);
     DoubleTap("reward-window/list/claim");
-    EXPECT_EQ(MainModel::totalCoin, 200);
+    EXPECT_EQ(MainModel::totalCoin, 500);
     EXPECT_EQ(Preferences::GetString("reward_data0"), "1,0,0");
     DoubleTap("reward-window/list/double");
     TapAndWait("chests/first", 2);
     EXPECT_FALSE(Shown("reward-window/background") || Shown("chests/first/double"));
-    EXPECT_EQ(std::pair(MainModel::totalCoin, MainModel::totalDumpling), std::pair(400, 4));
+    EXPECT_EQ(std::pair(MainModel::totalCoin, MainModel::totalDumpling), std::pair(1000, 4));
 }
 
 TEST_F(HomeRewardsTest, MissionsClaimedInALevelPayOnceAndDoubleAtTheirChests)
@@ -147,7 +150,7 @@ TEST_F(HomeRewardsTest, MissionsClaimedInALevelPayOnceAndDoubleAtTheirChests)
     Tap("hud/missions/right/tab");
     World::Find<DisplayClaimRewardIcon>()->AddRewardList(0);
     StepSeconds(3);
-    EXPECT_EQ(MainModel::totalCoin, 500);
+    EXPECT_EQ(MainModel::totalCoin, 1300);
     EXPECT_FALSE(Shown("reward-window/background"));
 
     int calls = 0;
@@ -160,8 +163,37 @@ TEST_F(HomeRewardsTest, MissionsClaimedInALevelPayOnceAndDoubleAtTheirChests)
     TapAndWait("reward-window/list/panel/close");
     TapAndWait("chests/first/double");
     TapAndWait("reward-window/list/double");
-    EXPECT_EQ(MainModel::totalCoin, 700);
+    EXPECT_EQ(MainModel::totalCoin, 1800);
     EXPECT_TRUE(!Shown("chests/first/double") && Shown("chests/third/double"));
+}
+
+TEST_F(HomeRewardsTest, TheChestsOfOnePassThroughTheCampaignPayEveryShardPrice)
+{
+    for (const char* step : {EvolveTutorial::kOpenPopup, EvolveTutorial::kOpenFrame, EvolveTutorial::kBuy})
+        Preferences::SetInt(step, 1);
+    const int worlds = MissionManager::instance->GetQuantityWorldHasMission();
+    ReopenAt(worlds - 1, 7);
+    if (IsOpen(DailyReward))
+        TapAndWait("daily-reward/panel/close");
+    TapAndWait("button-world");
+    for (int world = 0; world < worlds; ++world) {
+        SCOPED_TRACE(world);
+        for (Mission& mission : MissionManager::instance->MissionsOf(world)) {
+            mission.currentValue = mission.targetValue;
+            mission.isComplete = true;
+        }
+        TapAndWait(Named("list").GetAllInChildren<WorldButton>().at(world)->Object());
+        for (const char* chest : {"first", "second", "third"}) {
+            DoubleTap(fmt::format("chests/{}", chest), 2);
+            DoubleTap("reward-window/list/claim");
+            TapAndWait("reward-window/list/panel/close");
+        }
+    }
+    // Without a video or a coin spent on shards, nothing with a shard price is left locked.
+    for (const SkinConfig& skin : ConfigLoader::config->m_skins)
+        EXPECT_GE(MainModel::GetSkinShard(skin.shardType), skin.shardsToUnlock) << skin.nameDisplay;
+    for (const WeaponConfig& weapon : ConfigLoader::config->m_weapons)
+        EXPECT_GE(MainModel::GetWeaponShard(weapon.shardType), weapon.shardsToUnlock) << weapon.nameDisplay;
 }
 
 TEST_F(HomeRewardsTest, ACollectionBossPaysOnceAndThenCoolsDown)
