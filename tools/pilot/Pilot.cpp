@@ -8,6 +8,7 @@
 #include "game/core/model/MainModel.h"
 #include "game/hero/KVPlayerStats.h"
 #include "game/objects/flow/ObjectHome.h"
+#include "game/objects/mechanisms/Levers.h"
 
 #include <sstream>
 
@@ -19,6 +20,8 @@ constexpr Vec2 kStrikeRange{1.3f, 0.6f};
 constexpr Vec2 kFightRange{26, 14};
 constexpr int kPatienceFrames = 240;
 constexpr float kSparedSeconds = 4;
+/// How long it waits for a ride before it pulls the lever beside it.
+constexpr float kPatienceForARide = 6;
 constexpr int kLongestLeap = 600;
 
 std::vector<std::string> SplitOrders(std::string_view route)
@@ -377,8 +380,10 @@ void Pilot::Take(Vec2 point)
 
 void Pilot::Board(Vec2 point)
 {
+    float callAt = Clock::Time() + kPatienceForARide;
     for (m_ride = {}; !m_ride; Wait(0.05f)) {
         StrikeWhatIsClose();
+        PullLeverAfter(callAt);
         for (const Ref<Collider>& surface : Terrain::Surfaces(*Driver::Level())) {
             if (Distance(TopOf(*surface), point) < 1)
                 m_ride = surface;
@@ -389,7 +394,13 @@ void Pilot::Board(Vec2 point)
 
 void Pilot::RideTo(Vec2 point)
 {
-    while (Distance(Feet(), point) > 1.2f) {
+    float callAt = Clock::Time() + kPatienceForARide;
+    for (Vec2 last = Feet(); Distance(Feet(), point) > 1.2f;) {
+        if (Distance(Feet(), last) > 0.5f) {
+            last = Feet();
+            callAt = Clock::Time() + kPatienceForARide;
+        }
+        PullLeverAfter(callAt);
         const bool aboard = m_ride && std::abs(TopOf(*m_ride).y - Feet().y) < 1.5f;
         if (m_ride && !aboard && Standing()) {
             throw FellOff();
@@ -420,6 +431,27 @@ Ref<KVObjectInteractive> Pilot::NearestFoe(Vec2 range, bool monstersOnly)
         }
     }
     return nearest;
+}
+
+void Pilot::PullLeverAfter(float& time)
+{
+    // A stray blow may have sent the ride away, or stopped it: the lever at hand calls it.
+    if (Clock::Time() < time)
+        return;
+    time = Clock::Time() + kPatienceForARide;
+    if (const Ref<KVObjectSwitch> lever = NearestLever())
+        Strike(lever->Position().x);
+}
+
+Ref<KVObjectSwitch> Pilot::NearestLever()
+{
+    const Rect hero = Planner::BodyAt(Feet());
+    for (const Ref<KVObjectSwitch>& lever : Driver::Level()->GetAllInChildren<KVObjectSwitch>()) {
+        const Vec2 gap = Gap(hero, BodyOf(*lever));
+        if (gap.x <= kStrikeRange.x && gap.y <= kStrikeRange.y)
+            return lever;
+    }
+    return nullptr;
 }
 
 bool Pilot::StrikeWhatIsClose()

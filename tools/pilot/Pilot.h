@@ -6,6 +6,7 @@
 namespace kivra {
 
 class KVObjectInteractive;
+class KVObjectSwitch;
 class KVPlayerStats;
 
 /// Plays a level with the keys alone. It finds its own way over what stands still and strikes what is in that way;
@@ -52,6 +53,9 @@ private:
     // Fighting
     Ref<KVObjectInteractive> NearestFoe(Vec2 range, bool monstersOnly);
     bool StrikeWhatIsClose();
+    /// Once the time has come, strikes a lever in reach and sets the time again.
+    void PullLeverAfter(float& time);
+    Ref<KVObjectSwitch> NearestLever();
     void Attack(const Ref<KVObjectInteractive>& foe);
     /// False when there was nobody.
     bool Fight();
