@@ -33,10 +33,24 @@ testing::AssertionResult PilotTest::FlyLevel()
 
 void PilotTest::Attend()
 {
-    if (Clock::Frame() % 30 != 0)
-        return;
-    if (const Ref<ShopItem> card = IsOpen(PopupType::ShopIngame) ? World::Find<ShopItem>() : nullptr)
+    if (Clock::Frame() % 30 == 0)
+        AttendToShop();
+}
+
+bool PilotTest::AttendToShop()
+{
+    // With every slot taken, a card asks for one more: the player declines, and leaves the shop without a card.
+    if (IsOpen(PopupType::GetMoreItem)) {
+        Driver::Tap(Named("get-more-item/panel/close"));
+        m_slotsFull = true;
+    } else if (IsOpen(PopupType::ShopIngame) && m_slotsFull) {
+        Driver::Tap(Named("shop-ingame/panel/back"));
+    } else if (const Ref<ShopItem> card = IsOpen(PopupType::ShopIngame) ? World::Find<ShopItem>() : nullptr) {
         Driver::Tap(card->Object());
+    } else {
+        return false;
+    }
+    return true;
 }
 
 } // namespace kivra

@@ -11,8 +11,13 @@ protected:
     testing::AssertionResult FlyLevel();
     /// Taps through whatever holds the controls back.
     void Attend();
+    /// One tap on the card shop, if it is open: a card, or the way out once the slots are full.
+    bool AttendToShop();
 
     int deaths = 0;
+
+private:
+    bool m_slotsFull = false;
 };
 
 } // namespace kivra
