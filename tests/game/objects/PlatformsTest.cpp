@@ -349,6 +349,25 @@ TEST_F(PlatformsTest, ACartIsSteeredBetweenItsStopsOnlyFromInside)
     EXPECT_NEAR(tub.Position().x, 31.15f, 0.001f);
 }
 
+TEST_F(PlatformsTest, ACheckpointCanSendACartBackForARevivedHero)
+{
+    LoadLevel(R"(objects:
+  - {extends: objects/cart, name: cart, at: [30, 4], vars: {width: 10}}
+  - {extends: objects/checkpoint, at: [26, 4], ObjectSavePoint: {m_resetObjects: ["@cart/tub"]}})");
+    const SceneObject& tub = Named("cart/tub");
+    MoveHero(26);
+    Board(tub, 0.6f);
+    Steer(InputController::rightAction, 90);
+    ASSERT_NEAR(tub.Position().x, 38.85f, 0.001f);
+    MoveHero(60);
+    GameController::DoRevival();
+    Step(3);
+    EXPECT_NEAR(tub.Position().x, 31.15f, 0.001f);
+    Board(tub, 0.6f);
+    Steer(InputController::rightAction, 30);
+    EXPECT_GT(tub.Position().x, 33);
+}
+
 TEST_F(PlatformsTest, AnIslandDropsTheHeroAtTheEndAndStartsOver)
 {
     With("island-chain", "vars: {path: [[0, 0], [40, 0]], count: 4}");
