@@ -1,5 +1,3 @@
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "game/bosses/KVObjectBoss.h"
 #include "game/core/config/ConfigLoader.h"
 #include "game/core/hubs/GameController.h"
@@ -10,74 +8,14 @@ namespace kivra {
 namespace {
 
 constexpr int kSpareHearts = 30;
-constexpr float kLongestWayOn = 60;
 
-/// A player's way from the end of one level to the controls of the next.
-class CampaignTest : public PilotTest {
-protected:
-    /// Taps on whatever the game offers, as a player would, until a level other than `finished` can be steered.
-    testing::AssertionResult PlayOn(const std::shared_ptr<GameInfo>& finished)
-    {
-        const bool started = StepUntil(
-            [&] {
-                if (Clock::Frame() % 15 == 0)
-                    TapTheWayOn();
-                return GetDriver().InputLive() && MainModel::gameInfo != finished;
-            },
-            kLongestWayOn);
-        if (started)
-            return testing::AssertionSuccess();
-        const std::string picture = testing::TempDir() + "campaign-stuck.png";
-        Shot(picture);
-        return testing::AssertionFailure() << "no way on from " << finished->levelPath << ": "
-                                           << ToJson(GetDriver().State()) << "; see " << picture;
-    }
+using CampaignTest = PilotTest;
 
-    /// One tap: on a card, on what closes a popup, on the world's play button, or on the home screen's.
-    void TapTheWayOn()
-    {
-        if (AttendToShop()) {
-            Step(3);
-            return;
-        }
-        if (IsOpen(PopupType::WorldLevel)) {
-            const auto isLoop = [](const Ref<Label>& label) { return label->Text() == "The Loop"; };
-            m_sawTheLoop = m_sawTheLoop || std::ranges::any_of(World::FindAll<Label>(), isLoop);
-            TapIfShown("detail/play");
-            return;
-        }
-        for (const char* closer : {"close", "back", "no-thanks"})
-            if (TapIfShown(closer))
-                return;
-        TapIfShown(m_byWorldSelection ? "button-world" : "button-play");
-    }
-
-    /// Taps the first shown button of that name, or one of that name inside a shown object of the parent's name.
-    static bool TapIfShown(std::string_view path)
-    {
-        const size_t slash = path.find('/');
-        const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-        for (const Ref<Button>& button : World::FindAll<Button>()) {
-            const Ref<SceneObject> parent = button->Object().Parent();
-            if (button->Object().Name() != name ||
-                (slash != std::string_view::npos && (!parent || parent->Name() != path.substr(0, slash))))
-                continue;
-            Tap(button->Object());
-            return true;
-        }
-        return false;
-    }
-
-    static Value Saved(const Value& prefs, const std::string& key)
-    {
-        const Value* entry = prefs.Find(key);
-        return entry ? *entry : Value();
-    }
-
-    /// Goes through world selection rather than straight to the next level.
-    bool m_byWorldSelection = false;
-    bool m_sawTheLoop = false;
-};
+Value Saved(const Value& prefs, std::string_view key)
+{
+    const Value* entry = prefs.Find(key);
+    return entry ? *entry : Value();
+}
 
 TEST_F(CampaignTest, FromAnEmptySaveThroughEveryWorldAndBossIntoTheLoop)
 {
@@ -124,7 +62,7 @@ TEST_F(CampaignTest, FromAnEmptySaveThroughEveryWorldAndBossIntoTheLoop)
             EXPECT_EQ(Saved(prefs, "new-boss-unlock").AsText(), bosses.back());
         }
         // Past the last world, the loop is picked in world selection.
-        m_byWorldSelection = run->world + 1 == worlds && lastOfWorld;
+        byWorldSelection = run->world + 1 == worlds && lastOfWorld;
         ASSERT_TRUE(PlayOn(run));
     }
 
@@ -138,7 +76,7 @@ TEST_F(CampaignTest, FromAnEmptySaveThroughEveryWorldAndBossIntoTheLoop)
     EXPECT_THAT(bosses, testing::UnorderedElementsAreArray(allBosses));
 
     // The loop: world selection offers it in place of a world, and it plays the first world's levels again.
-    EXPECT_TRUE(m_sawTheLoop);
+    EXPECT_TRUE(sawTheLoop);
     const std::shared_ptr<GameInfo> loop = MainModel::gameInfo;
     EXPECT_EQ(loop->world, worlds);
     EXPECT_EQ(loop->level, 0);

@@ -1,5 +1,8 @@
 #include "tests/play/PilotTest.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/core/model/MainModel.h"
 #include "game/hero/boosts/ShopItem.h"
 #include "tests/play/routes/Routes.h"
@@ -9,6 +12,7 @@ namespace kivra {
 namespace {
 
 constexpr float kLongestLevel = 480;
+constexpr float kLongestWayOn = 60;
 
 } // namespace
 
@@ -51,6 +55,76 @@ bool PilotTest::AttendToShop()
         return false;
     }
     return true;
+}
+
+testing::AssertionResult PilotTest::PlayOn(const std::shared_ptr<GameInfo>& finished)
+{
+    const bool started = StepUntil(
+        [&] {
+            if (Clock::Frame() % 15 == 0)
+                TapTheWayOn();
+            return GetDriver().InputLive() && MainModel::gameInfo != finished;
+        },
+        kLongestWayOn);
+    if (started)
+        return testing::AssertionSuccess();
+    const std::string picture = testing::TempDir() + "stuck-on-the-way.png";
+    Shot(picture);
+    return testing::AssertionFailure() << "no way on from " << (finished ? finished->levelPath : "") << ": "
+                                       << ToJson(GetDriver().State()) << "; see " << picture;
+}
+
+void PilotTest::TapTheWayOn()
+{
+    if (AttendToShop()) {
+        Step(3);
+        return;
+    }
+    if (IsOpen(PopupType::WorldLevel)) {
+        const auto isLoop = [](const Ref<Label>& label) { return label->Text() == "The Loop"; };
+        sawTheLoop = sawTheLoop || std::ranges::any_of(World::FindAll<Label>(), isLoop);
+        TapIfShown("detail/play");
+        return;
+    }
+    if (TapWhereTheHandPoints())
+        return;
+    for (const char* closer : {"close", "back", "no-thanks"})
+        if (TapIfShown(closer))
+            return;
+    TapIfShown(byWorldSelection ? "button-world" : "button-play");
+}
+
+bool PilotTest::TapWhereTheHandPoints()
+{
+    const PictureRef hand = Assets::Get<Picture>("art/ui/icons#hand");
+    for (const Ref<Image>& image : World::FindAll<Image>()) {
+        const Ref<SceneObject> pointer = image->Object().Parent();
+        const std::vector<Ref<Button>> buttons = World::FindAll<Button>();
+        if (image->picture != hand || !pointer || buttons.empty())
+            continue;
+        // The hand's box sits on what it points at.
+        const auto distance = [&](const Ref<Button>& button) {
+            return Distance(button->Position(), pointer->Position());
+        };
+        Tap(std::ranges::min(buttons, {}, distance)->Object());
+        return true;
+    }
+    return false;
+}
+
+bool PilotTest::TapIfShown(std::string_view path)
+{
+    const size_t slash = path.find('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    for (const Ref<Button>& button : World::FindAll<Button>()) {
+        const Ref<SceneObject> parent = button->Object().Parent();
+        if (button->Object().Name() != name ||
+            (slash != std::string_view::npos && (!parent || parent->Name() != path.substr(0, slash))))
+            continue;
+        Tap(button->Object());
+        return true;
+    }
+    return false;
 }
 
 } // namespace kivra
