@@ -50,6 +50,14 @@ void SoundSource::Describe(Schema<SoundSource>& schema)
     MESSAGE(Stop);
 }
 
+int SoundSource::PlayingCount()
+{
+    const SoundSystem* system = World::Existing<SoundSystem>();
+    return system ? static_cast<int>(std::ranges::count_if(
+                        system->sources, [](const Ref<SoundSource>& source) { return source && source->IsPlaying(); }))
+                  : 0;
+}
+
 void SoundSource::Play()
 {
     Stop();

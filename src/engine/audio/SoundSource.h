@@ -19,6 +19,8 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const;
+    /// How many sources of the world are playing.
+    static int PlayingCount();
 
     Sound clip;
     float volume = 1;

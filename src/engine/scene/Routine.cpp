@@ -145,6 +145,12 @@ bool RoutineState::Due() const
     }
 }
 
+int Routine::RunningCount()
+{
+    const Routines* routines = World::Existing<Routines>();
+    return routines ? routines->RunningCount() : 0;
+}
+
 void Routines::ResumeDue(Moment moment)
 {
     for (size_t i = 0, count = m_routines.size(); i < count; ++i) {

@@ -26,6 +26,9 @@ public:
     Routine(Routine&& other) noexcept : m_handle(std::exchange(other.m_handle, {})) {}
     ~Routine();
 
+    /// How many routines of the world have not ended.
+    static int RunningCount();
+
     bool await_ready() const { return false; }
     void await_suspend(Handle caller);
     void await_resume() const {}

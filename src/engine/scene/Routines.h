@@ -31,6 +31,10 @@ public:
 
     void Add(std::shared_ptr<RoutineState> routine) { m_routines.push_back(std::move(routine)); }
     void ResumeDue(Moment moment);
+    int RunningCount() const
+    {
+        return static_cast<int>(std::ranges::count_if(m_routines, [](const auto& routine) { return !routine->ended; }));
+    }
 
 private:
     std::vector<std::shared_ptr<RoutineState>> m_routines;

@@ -43,6 +43,14 @@ void AddPart(TweenState& sequence, double at, std::shared_ptr<TweenState> part)
 
 } // namespace
 
+int Tween::LiveCount()
+{
+    const TweenSystem* system = World::Existing<TweenSystem>();
+    return system ? static_cast<int>(std::ranges::count_if(
+                        system->tweens, [](const auto& tween) { return !tween->isPart && tween->IsAlive(); }))
+                  : 0;
+}
+
 template <class Change>
 Tween Tween::With(Change change) const
 {

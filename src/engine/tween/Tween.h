@@ -160,6 +160,8 @@ public:
     /// Kills the tweens whose target or owner this is.
     static void KillAll(const Entity& target);
     static void KillAll(const WeakRef& target);
+    /// How many of the world's tweens are alive, parts of sequences not counted.
+    static int LiveCount();
 
     /// Neither killed nor, unless kept alive, complete.
     bool Alive() const;
