@@ -1,6 +1,4 @@
 #include "device/desktop/Desktop.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/IdleMotion.h"
 #include "engine/ui/Touches.h"
 #include "game/core/config/ConfigLoader.h"
 #include "game/core/hubs/MainController.h"
@@ -142,7 +140,7 @@ private:
     std::string Symptom() const
     {
         std::vector<std::string> targets;
-        for (const Ref<TouchTarget>& target : Targets())
+        for (const Ref<TouchTarget>& target : ReachableTargets())
             targets.push_back(target->Object().Name());
         return fmt::format("{} mask {} touches {} targets [{}]", ToJson(GetDriver().State()),
                            World::Find<SceneTransition>() && World::Find<SceneTransition>()->IsClose() ? "closed"
@@ -163,36 +161,9 @@ private:
             m_acts.pop_front();
     }
 
-    static std::vector<Ref<TouchTarget>> Targets()
-    {
-        std::vector<Ref<TouchTarget>> targets;
-        for (const Ref<TouchTarget>& target : World::FindAll<TouchTarget>())
-            if (target->interactable && Touches::Reaches(target->Object()))
-                targets.push_back(target);
-        return targets;
-    }
-
-    /// The target nearest to a tutorial's pointing hand, as a player would follow it.
-    static Ref<TouchTarget> Pointed()
-    {
-        Ref<TouchTarget> nearest;
-        float distance = std::numeric_limits<float>::max();
-        for (const Ref<IdleMotion>& motion : World::FindAll<IdleMotion>()) {
-            const Ref<SceneObject> hand = motion->Object().Parent();
-            if (!hand || hand->Name() != "hand")
-                continue;
-            for (const Ref<TouchTarget>& target : Targets()) {
-                const float apart = Distance(Canvas::ScreenPoint(*hand), Canvas::ScreenPoint(target->Object()));
-                if (apart < distance)
-                    std::tie(nearest, distance) = std::pair(target, apart);
-            }
-        }
-        return nearest;
-    }
-
     void TapSomething(bool wayOutFirst)
     {
-        std::vector<Ref<TouchTarget>> targets = Targets();
+        std::vector<Ref<TouchTarget>> targets = ReachableTargets();
         if (wayOutFirst) {
             std::vector<Ref<TouchTarget>> exits;
             for (const Ref<TouchTarget>& target : targets)
@@ -222,7 +193,7 @@ private:
         if (Uniform(0, 9) == 0) {
             Note("key Escape");
             Press(Key::Escape);
-        } else if (const Ref<TouchTarget> pointed = Pointed(); pointed && Uniform(0, 1) == 0) {
+        } else if (const Ref<TouchTarget> pointed = PointedAt(); pointed && Uniform(0, 1) == 0) {
             Note("tap what the hand points at: " + pointed->Object().Name());
             Tap(pointed->Object());
         } else {

@@ -10,8 +10,8 @@ namespace kivra {
 namespace {
 
 constexpr int kChanges = 100;
-/// Caches fill as other levels are first seen; a small leak on every change comes to more.
-constexpr double kMemoryTolerance = 2 << 20;
+/// Over the changes in the loop, a leak of some ten kilobytes on each comes to more.
+constexpr double kMemoryTolerance = 1 << 19;
 
 /// A level that is won in a few steps, in the place of every level of the campaign.
 constexpr std::string_view kShortLevel = R"(
@@ -47,14 +47,15 @@ std::ostream& operator<<(std::ostream& out, const Census& census)
 
 class LevelChangesTest : public PilotTest {
 protected:
-    /// Taps pause, again if a closing popup took the first tap, and then the button.
+    /// Taps pause, again while something covers it or a closing popup took the tap, and then the button.
     void Pause(std::string_view button)
     {
-        for (int tap = 0; tap < 5 && !IsOpen(PopupType::Pause); ++tap) {
-            ASSERT_TRUE(TapIfShown("hud/pause"));
-            StepSeconds(0.5f);
-        }
-        ASSERT_TRUE(IsOpen(PopupType::Pause));
+        ASSERT_TRUE(StepUntil([&] {
+            if (Clock::Frame() % 30 == 0)
+                TapIfShown("hud/pause");
+            return IsOpen(PopupType::Pause);
+        }));
+        StepSeconds(0.5f);
         ASSERT_TRUE(TapIfShown(button));
     }
 
@@ -84,48 +85,54 @@ protected:
 
 TEST_F(LevelChangesTest, AHundredLeaveTheWorldAsTheyFoundIt)
 {
+    const int worlds = static_cast<int>(Assets::Get<GameConfigObject>("config/game")->worlds.size());
     for (const auto& world : Assets::Get<GameConfigObject>("config/game")->worlds)
         for (const auto& level : world.levels)
             DefineAs("levels/" + level.levelPath, kShortLevel);
     Boot();
     WaitForInput();
 
-    // The home screen shows the levels up to the next boss, so each level is compared with itself.
+    // The home screen shows the levels up to the next boss, so each level's objects are compared with its own. The
+    // memory is compared from the loop on, once every world has filled the caches.
     std::map<std::string, Census> firstVisits;
+    std::optional<Census> inTheLoop;
     std::string lastPath;
     Census last;
     for (int change = 0; change < kChanges; ++change) {
         const std::shared_ptr<GameInfo> run = MainModel::gameInfo;
-        switch (change % 3) {
-        case 0: {
+        switch (change % 4) {
+        case 0:
+        case 1: {
             const auto result = MainModel::levelResult;
             Hold(Key::Right);
             ASSERT_TRUE(StepUntil([&] { return result->isComplete; })) << run->levelPath;
             Release(Key::Right);
             break;
         }
-        case 1:
-            ASSERT_NO_FATAL_FAILURE(Pause("restart"));
-            break;
-        default:
+        case 2:
             ASSERT_NO_FATAL_FAILURE(Pause("home"));
             last = AtHome();
             lastPath = run->levelPath;
             firstVisits.try_emplace(lastPath, last);
+            if (!inTheLoop && run->world >= worlds)
+                inTheLoop = last;
+            break;
+        default:
+            ASSERT_NO_FATAL_FAILURE(Pause("restart"));
         }
         ASSERT_TRUE(PlayOn(run)) << "change " << change;
     }
-    ASSERT_GE(MainModel::gameInfo->world, std::ssize(Assets::Get<GameConfigObject>("config/game")->worlds))
-        << "the loop comes round to levels seen before";
+    ASSERT_TRUE(inTheLoop) << "the loop comes round to levels seen before";
     const Census& first = firstVisits.at(lastPath);
-    fmt::print("{} first: {}\nlast: {}\n", lastPath, testing::PrintToString(first), testing::PrintToString(last));
+    fmt::print("{} first: {}\nin the loop: {}\nlast: {}\n", lastPath, testing::PrintToString(first),
+               testing::PrintToString(*inTheLoop), testing::PrintToString(last));
     EXPECT_EQ(last.objects, first.objects);
     EXPECT_LE(last.tweens, first.tweens);
     EXPECT_LE(last.routines, first.routines);
     EXPECT_LE(last.sounds, first.sounds);
     // A sanitizer's allocator reports nothing here; it looks for leaks itself.
-    if (first.bytes > 0)
-        EXPECT_LT(last.bytes, first.bytes + kMemoryTolerance);
+    if (inTheLoop->bytes > 0)
+        EXPECT_LT(last.bytes, inTheLoop->bytes + kMemoryTolerance);
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "tests/play/PilotTest.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/model/MainModel.h"
 #include "game/hero/boosts/ShopItem.h"
@@ -86,37 +84,21 @@ void PilotTest::TapTheWayOn()
         TapIfShown("detail/play");
         return;
     }
-    if (TapWhereTheHandPoints())
+    if (const Ref<TouchTarget> pointed = PointedAt()) {
+        Tap(pointed->Object());
         return;
+    }
     for (const char* closer : {"close", "back", "no-thanks"})
         if (TapIfShown(closer))
             return;
     TapIfShown(byWorldSelection ? "button-world" : "button-play");
 }
 
-bool PilotTest::TapWhereTheHandPoints()
-{
-    const PictureRef hand = Assets::Get<Picture>("art/ui/icons#hand");
-    for (const Ref<Image>& image : World::FindAll<Image>()) {
-        const Ref<SceneObject> pointer = image->Object().Parent();
-        const std::vector<Ref<Button>> buttons = World::FindAll<Button>();
-        if (image->picture != hand || !pointer || buttons.empty())
-            continue;
-        // The hand's box sits on what it points at.
-        const auto distance = [&](const Ref<Button>& button) {
-            return Distance(button->Position(), pointer->Position());
-        };
-        Tap(std::ranges::min(buttons, {}, distance)->Object());
-        return true;
-    }
-    return false;
-}
-
 bool PilotTest::TapIfShown(std::string_view path)
 {
     const size_t slash = path.find('/');
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    for (const Ref<Button>& button : World::FindAll<Button>()) {
+    for (const Ref<TouchTarget>& button : ReachableTargets()) {
         const Ref<SceneObject> parent = button->Object().Parent();
         if (button->Object().Name() != name ||
             (slash != std::string_view::npos && (!parent || parent->Name() != path.substr(0, slash))))

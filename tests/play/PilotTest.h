@@ -29,9 +29,6 @@ protected:
     void TapTheWayOn();
 
 private:
-    /// Follows a tutorial's pointing hand to the button nearest to it.
-    static bool TapWhereTheHandPoints();
-
     bool m_slotsFull = false;
 };
 

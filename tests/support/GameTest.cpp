@@ -1,6 +1,8 @@
 #include "tests/support/GameTest.h"
 
 #include "device/desktop/Desktop.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/IdleMotion.h"
 #include "game/core/boot/Boot.h"
 #include "game/core/config/ConfigLoader.h"
 #include "game/core/hubs/MainController.h"
@@ -125,6 +127,32 @@ void GameTest::Tap(const SceneObject& object)
 {
     Driver::Tap(object);
     Step(kTapFrames);
+}
+
+std::vector<Ref<TouchTarget>> GameTest::ReachableTargets()
+{
+    std::vector<Ref<TouchTarget>> targets;
+    for (const Ref<TouchTarget>& target : World::FindAll<TouchTarget>())
+        if (target->interactable && Touches::Reaches(target->Object()))
+            targets.push_back(target);
+    return targets;
+}
+
+Ref<TouchTarget> GameTest::PointedAt()
+{
+    Ref<TouchTarget> nearest;
+    float distance = std::numeric_limits<float>::max();
+    for (const Ref<IdleMotion>& motion : World::FindAll<IdleMotion>()) {
+        const Ref<SceneObject> hand = motion->Object().Parent();
+        if (!hand || hand->Name() != "hand")
+            continue;
+        for (const Ref<TouchTarget>& target : ReachableTargets()) {
+            const float apart = Distance(Canvas::ScreenPoint(*hand), Canvas::ScreenPoint(target->Object()));
+            if (apart < distance)
+                std::tie(nearest, distance) = std::pair(target, apart);
+        }
+    }
+    return nearest;
 }
 
 Value GameTest::Do(std::string_view command)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/saves/Preferences.h"
+#include "engine/ui/Touches.h"
 #include "game/core/Kinds.h"
 #include "tests/support/SceneTest.h"
 #include "tools/playtest/Driver.h"
@@ -51,6 +52,10 @@ protected:
     /// A real press and release on the object's centre, and the frames they take.
     static void Tap(const SceneObject& object);
     static void Tap(std::string_view path) { Tap(Named(path)); }
+    /// What a finger could press just now: shown, interactable and not covered.
+    static std::vector<Ref<TouchTarget>> ReachableTargets();
+    /// The target nearest to a tutorial's pointing hand, as a player would follow it; empty without a hand.
+    static Ref<TouchTarget> PointedAt();
     /// Runs a command of docs/playtest.md. Throws if it answers with an error.
     Value Do(std::string_view command);
 
