@@ -42,7 +42,7 @@ Component& SceneObject::NewComponent(const ComponentType& type)
     Component& component = *m_components.emplace_back(type.create());
     component.m_object = this;
     component.m_type = &type;
-    m_watchesPose |= component.Has(Hook::PoseChanged);
+    m_hooks |= type.hooks;
     return component;
 }
 

@@ -9,6 +9,7 @@
 namespace kivra {
 
 struct ComponentType;
+enum class Hook;
 template <class T>
 const ComponentType& TypeOf();
 
@@ -166,6 +167,8 @@ public:
     }
     int ComponentCount() const { return static_cast<int>(m_components.size()); }
     Component& ComponentAt(int index) const { return *m_components.at(index); }
+    /// Whether a component that overrides `hook` may be on it: true for any that has ever been added.
+    bool MayHave(Hook hook) const { return m_hooks >> static_cast<int>(hook) & 1; }
 
     /// Calls `hook(component)` for every component; what one throws is a fault. For the engine's systems.
     template <class Hook>
@@ -254,8 +257,9 @@ private:
     bool m_active = false;
     bool m_dying = false;
     bool m_keptAcrossScenes = false;
-    bool m_watchesPose = false;
     mutable bool m_poseStale = true;
+    /// The hooks of every component added so far.
+    unsigned m_hooks = 0;
 
     Vec3 m_position;
     Vec3 m_angles;

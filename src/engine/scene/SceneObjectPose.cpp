@@ -61,7 +61,7 @@ void SceneObject::PoseChanged()
     m_poseStale = true;
     for (const auto& child : m_children)
         child->PoseChanged();
-    if (m_watchesPose) {
+    if (MayHave(Hook::PoseChanged)) {
         for (const auto& component : m_components)
             component->OnPoseChanged();
     }
