@@ -59,6 +59,8 @@ struct ColliderProxy {
     bool stale = false;
     /// Waits for the trigger pass.
     bool moved = false;
+    /// Among the simulation's effector fields.
+    bool counted = false;
 
 private:
     void Rebuild();

@@ -62,6 +62,8 @@ void Simulation::Remove(Collider& collider)
         std::erase(m_stale, proxy);
     if (proxy->moved)
         std::erase(m_moved, proxy);
+    if (proxy->counted)
+        --m_fields;
     const Callback raiseExits = m_touches.Withdraw(*proxy);
     m_colliders.erase(collider.Id());
     raiseExits();
@@ -84,6 +86,10 @@ void Simulation::UpdateColliders()
     for (ColliderProxy* collider : m_stale) {
         collider->stale = false;
         collider->Update();
+        if (const bool field = static_cast<bool>(collider->effector); field != collider->counted) {
+            collider->counted = field;
+            m_fields += field ? 1 : -1;
+        }
         if (!std::exchange(collider->moved, true))
             m_moved.push_back(collider);
     }
@@ -103,7 +109,7 @@ void Simulation::Step(float seconds)
         body->AfterStep(m_step);
     UpdateColliders();
 
-    m_touches.Doubt();
+    m_touches.Doubt(m_moved);
     FindCollisions();
     for (ColliderProxy* collider : m_moved)
         FindOverlaps(*collider);
@@ -115,6 +121,8 @@ void Simulation::Step(float seconds)
 
 void Simulation::ApplyEffectors(float seconds)
 {
+    if (m_fields == 0)
+        return;
     m_touches.ForEach([&](const Touch& touch) {
         for (const ColliderProxy* field : touch.sides) {
             const ColliderProxy& other = touch.Other(*field);

@@ -46,6 +46,8 @@ private:
     std::unordered_map<uint64_t, ColliderProxy> m_colliders;
     std::vector<ColliderProxy*> m_stale;
     std::vector<ColliderProxy*> m_moved;
+    /// How many colliders belong to an effector; with none, the effectors' pass has nothing to do.
+    int m_fields = 0;
     int m_step = 0;
 };
 

@@ -5,13 +5,9 @@ namespace {
 
 bool WantsStays(const Touch& touch)
 {
-    for (const ColliderProxy* side : touch.sides) {
-        const SceneObject& object = side->owner.Object();
-        for (int i = 0; i < object.ComponentCount(); ++i)
-            if (object.ComponentAt(i).Has(touch.trigger ? Hook::TriggerStay : Hook::Collision))
-                return true;
-    }
-    return false;
+    const Hook hook = touch.trigger ? Hook::TriggerStay : Hook::Collision;
+    return std::ranges::any_of(touch.sides,
+                               [&](const ColliderProxy* side) { return side->owner.Object().MayHave(hook); });
 }
 
 } // namespace
@@ -21,10 +17,13 @@ Collision Touch::SeenBy(const ColliderProxy& one) const
     return {one.owner, Other(one).owner, point, sides[0] == &one ? normal : -normal};
 }
 
-void Touches::Doubt()
+void Touches::Doubt(const std::vector<ColliderProxy*>& moved)
 {
     for (auto& [key, touch] : m_touches)
-        touch.holds = touch.trigger && !touch.sides[0]->moved && !touch.sides[1]->moved;
+        touch.holds = touch.trigger;
+    for (const ColliderProxy* collider : moved)
+        for (Touch* touch : collider->touches)
+            touch->holds = false;
 }
 
 void Touches::Confirm(ColliderProxy& first, ColliderProxy& second, Vec2 point, Vec2 normalToFirst)

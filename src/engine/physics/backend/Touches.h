@@ -23,8 +23,9 @@ struct Touch {
 /// Who touches whom, and the enter, stay and exit callbacks that follow from it.
 class Touches {
 public:
-    /// Before a step's findings: all that it can have changed ends unless it is confirmed.
-    void Doubt();
+    /// Before a step's findings: all that it can have changed ends unless it is confirmed. That is every touch between
+    /// solids, and the trigger touches of the colliders that have moved.
+    void Doubt(const std::vector<ColliderProxy*>& moved);
     void Confirm(ColliderProxy& first, ColliderProxy& second, Vec2 point = {}, Vec2 normalToFirst = {});
     /// Raises the exits, then the enters and stays, in the order in which the colliders were created.
     void Announce();
