@@ -125,6 +125,23 @@ TEST_F(BodiesTest, EffectorsPushFloatAndConvey)
     EXPECT_LT(At("anvil").y, -5);
 }
 
+TEST_F(BodiesTest, AFieldThatComesOrGoesWhileRunningPushesFromTheNextStep)
+{
+    const char* const wind =
+        "{BoxCollider: {size: [9, 9], isTrigger: true}, AreaEffector: {forceMagnitude: 2, forceAngle: 180}}";
+    Load(fmt::format("children: {{wind: {}, leaf: {{Body: {{gravityScale: 0}}, BoxCollider: {{}}}}}}", wind));
+    Body& leaf = The<Body>("leaf");
+    Step(30);
+    const float pushed = leaf.velocity.x;
+    EXPECT_NEAR(pushed, -1, 0.05);
+    Named("wind").DestroyNow();
+    Step(30);
+    EXPECT_EQ(leaf.velocity.x, pushed) << "the only field has gone";
+    Load(fmt::format("children: {{gust: {}}}", wind));
+    Step(30);
+    EXPECT_NEAR(leaf.velocity.x, pushed - 1, 0.05) << "a field made later pushes as the first did";
+}
+
 TEST_F(BodiesTest, AHingeHoldsItsPlaceAndItsLimits)
 {
     Load(R"(children:
