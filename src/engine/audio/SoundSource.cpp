@@ -1,6 +1,7 @@
 #include "engine/audio/SoundSource.h"
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/base/Log.h"
 
 namespace kivra {
 namespace {
@@ -63,6 +64,8 @@ void SoundSource::Play()
     Stop();
     if (!clip || !Enabled() || !Object().Active())
         return;
+    // With no device this line is the only trace of what would be heard.
+    Log::Debug("Sound {}{}", clip->Name(), loop ? " (loop)" : "");
     m_endTime = Clock::ExactRealTime() + clip->Length();
     if (!std::exchange(m_listed, true))
         World::Use<SoundSystem>().sources.emplace_back(this);

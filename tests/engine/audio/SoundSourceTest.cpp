@@ -12,8 +12,10 @@ using SoundSourceTest = SceneTest;
 
 TEST_F(SoundSourceTest, AClipTakesItsLengthInRealTimeWithNoDevice)
 {
+    const Log::Capture log;
     Load("SoundSource: {clip: sounds/explosion, playOnEnable: true, volume: 0}");
     SoundSource& source = The<SoundSource>();
+    EXPECT_TRUE(log.Contains("Sound explosion")) << "a silent run still says what it would play";
     Clock::SetTimeScale(0);
     StepSeconds(source.clip->Length() - 0.05f);
     EXPECT_TRUE(source.IsPlaying());
