@@ -17,7 +17,12 @@ export DISPLAY=:$(cat "$work/display")
 
 /usr/bin/time -v -o "$work/time" "$root/build/release/bin/kivra" --stats --save-dir "$work/save" 2>"$work/log" &
 game=$!
-xdotool search --sync --name '^Kivra$' windowsize --sync %1 "${size%x*}" "${size#*x}" >/dev/null
+# A game that fails to start leaves no window to wait for.
+if ! timeout 20 xdotool search --sync --name '^Kivra$' windowsize --sync %1 "${size%x*}" "${size#*x}" >/dev/null; then
+    echo "The game showed no window:" >&2
+    cat "$work/log" "$work/time" >&2 2>/dev/null || true
+    exit 1
+fi
 sleep 3
 xdotool keydown Right
 sleep "$seconds"
