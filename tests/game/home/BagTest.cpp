@@ -70,6 +70,55 @@ TEST_F(BagTest, WeaponsAreTriedAndUnlockedAndTheBagClosesOnce)
     PopupBag::closePopupBag.Remove(counter);
 }
 
+TEST_F(BagTest, TheWornSkinsFrameHasNoButtonAndTheOthersSayWhatTheirsDoes)
+{
+    MainModel::BuySkin("2");
+    OpenBag();
+    const auto button = [] { return Shown("skin-frame/content/button") ? TextOf("skin-frame/content/button") : ""; };
+    Tap("classic");
+    ASSERT_TRUE(Shown("skin-frame"));
+    EXPECT_EQ(button(), "");
+    Tap("scarlet");
+    EXPECT_EQ(button(), "Equip");
+    Tap("scarlet");
+    Tap("monk");
+    EXPECT_EQ(button(), "Unlock");
+    Tap("monk");
+
+    Tap("scarlet");
+    Tap("skin-frame/content/button");
+    EXPECT_EQ(MainModel::currentSkin, "2");
+    EXPECT_FALSE(Shown("skin-frame"));
+    Tap("classic");
+    EXPECT_EQ(button(), "Equip");
+    Tap("scarlet");
+    ASSERT_TRUE(Shown("skin-frame"));
+    EXPECT_EQ(button(), "");
+}
+
+TEST_F(BagTest, OnlyTheWornOutfitReadsAsEquipped)
+{
+    MainModel::unlockedSkins = {"1", "3"};
+    Open(PopupType::SkinSelection);
+    SceneObject& classic = Named("skins/list/content").Child(0);
+    SceneObject& monk = Named("skins/list/content").Child(1);
+    const auto equipped = [](SceneObject& entry) { return entry.Find("tick/equipped")->Active(); };
+    EXPECT_EQ(TextOf("skins/equip"), "Equip");
+    EXPECT_TRUE(equipped(classic));
+    EXPECT_FALSE(equipped(monk));
+    EXPECT_TRUE(equipped(Named("weapons/list/content").Child(0)));
+
+    Tap(monk);
+    EXPECT_TRUE(equipped(classic));
+    EXPECT_FALSE(equipped(monk));
+    Tap("skins/equip");
+    EXPECT_FALSE(equipped(classic));
+    EXPECT_TRUE(equipped(monk));
+    Tap("skins/equip");
+    EXPECT_EQ(MainModel::currentSkin, "3");
+    EXPECT_TRUE(equipped(monk));
+}
+
 TEST_F(BagTest, OutfitsPreviewBeforeTheyEquipAndUnknownGearIsSkipped)
 {
     MainModel::unlockedSkins = {"1", "lost", "3"};
