@@ -84,6 +84,46 @@ TEST_F(BodiesTest, ARiderStaysOnItsPlatformHoweverThatMoves)
     }
 }
 
+TEST_F(BodiesTest, GroundWithoutABodyHoldsWhatRestsOnItWhereverItIsPut)
+{
+    // Each change puts the floor's top 1 lower; the other floor stays and must keep holding its crate.
+    const std::function<void(SceneObject&)> changes[] = {
+        [](SceneObject& floor) {
+            floor.SetPosition({0, -1});
+        },
+        [](SceneObject& floor) {
+            floor.SetPosition({0, -4});
+            floor.SetRotation(180);
+        },
+        [](SceneObject& floor) {
+            floor.SetLocalScale({1, 2});
+        },
+        [](SceneObject& floor) {
+            floor.SetPosition({0, -4});
+            floor.SetLocalScale({-1, -1});
+        },
+        [](SceneObject& floor) { floor.SetParent(Named("stand"), Keep::LocalPose); },
+        [](SceneObject& floor) {
+            floor.Get<BoxCollider>()->SetOffset({0, -2.5f});
+        },
+    };
+    for (const auto& change : changes) {
+        const Ref<SceneObject> scene = Load(R"(children:
+          stand: {at: [0, -1]}
+          floor: {BoxCollider: {size: [4, 1], offset: [0, -1.5]}}
+          still: {at: [10, 0], BoxCollider: {size: [4, 1], offset: [0, -1.5]}}
+          crate: {extends: test/crate, at: [0, -1]}
+          other: {extends: test/crate, at: [10, -1]})");
+        Step(30);
+        ASSERT_NEAR(At("crate").y, -1, 0.03);
+        change(Named("floor"));
+        StepSeconds(1);
+        EXPECT_NEAR(At("crate").y, -2, 0.03);
+        EXPECT_NEAR(At("other").y, -1, 0.03);
+        scene->DestroyNow();
+    }
+}
+
 TEST_F(BodiesTest, OneWayGroundCatchesOnlyWhatHasClearedIt)
 {
     for (const char* ledge :
