@@ -72,8 +72,8 @@ public:
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
-    /// The object or an ancestor moved, turned or was scaled. Runs on inactive objects and templates too, in the middle
-    /// of the change: only take note here.
+    /// The object or an ancestor moved, turned or was scaled. Told once until the object's pose is read again; runs on
+    /// inactive objects and templates too, in the middle of the change: only take note here.
     virtual void OnPoseChanged() {}
     /// The object or an ancestor has a new parent.
     virtual void OnParentChanged() {}

@@ -58,7 +58,10 @@ const SceneObject::Placement& SceneObject::UpdateWorldState() const
 
 void SceneObject::PoseChanged()
 {
-    m_poseStale = true;
+    // Nothing below a stale object has been read since it was told, and what it noted then still stands. Reading a
+    // pose reads its parents first, so a stale object only has stale objects below it.
+    if (std::exchange(m_poseStale, true))
+        return;
     for (const auto& child : m_children)
         child->PoseChanged();
     if (MayHave(Hook::PoseChanged)) {

@@ -74,5 +74,30 @@ TEST_F(QueriesTest, BoundsFollowMirrorAndOffsetAlsoWhileOff)
     }
 }
 
+TEST_F(QueriesTest, ADeepColliderIsFoundWhereverItsUnreadAncestorsLeftIt)
+{
+    // Nobody reads these poses but the queries, so the tree is told of each move while it is still stale.
+    Load(R"(children:
+      cart: {at: [40, 0], children: {axle: {children: {bell: {at: [0, 1], CircleCollider: {radius: 0.5}}}}}}
+      post: {at: [60, 0], children: {top: {at: [0, 5]}}})");
+    const auto bellAt = [&](Vec2 point) {
+        const std::vector<Ref<Collider>> found = Physics::OverlapCircle(point, 0.1f, all);
+        return found.size() == 1 && found.front()->Object().Name() == "bell";
+    };
+    ASSERT_TRUE(bellAt({40, 1}));
+
+    Named("cart").SetPosition(Vec2(44, 0));
+    Named("axle").SetLocalPosition(Vec2(1, 0));
+    Named("cart").SetPosition(Vec2(46, 0));
+    EXPECT_TRUE(bellAt({47, 1}));
+    EXPECT_FALSE(bellAt({40, 1}));
+
+    Named("post").SetPosition(Vec2(70, 0));
+    Named("axle").SetParent(Named("top"), Keep::LocalPose);
+    Named("post").SetPosition(Vec2(80, 0));
+    EXPECT_TRUE(bellAt({81, 6}));
+    EXPECT_FALSE(bellAt({47, 1}));
+}
+
 } // namespace
 } // namespace kivra
