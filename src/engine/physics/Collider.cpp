@@ -49,7 +49,8 @@ Rect Collider::Bounds() const
     Trace(outline);
     std::optional<Rect> bounds;
     for (const Shape& shape : BakePieces(outline, frame.stretch)) {
-        const Rect part = shape.WithoutSkin(shape.Bounds(frame.pose));
+        const Reach reach = shape.ReachWith(frame.pose.q);
+        const Rect part = reach.WithoutSkin(reach.At(frame.pose.p));
         bounds = part.Union(bounds.value_or(part));
     }
     return bounds.value_or(Rect::Around(Position(), {}));

@@ -74,6 +74,37 @@ TEST_F(QueriesTest, BoundsFollowMirrorAndOffsetAlsoWhileOff)
     }
 }
 
+TEST_F(QueriesTest, BoundsAndQueriesFollowTurnsAndMovesOverFrames)
+{
+    Load(R"(children:
+      bar: {at: [40, 0], BoxCollider: {size: [4, 1]}})");
+    SceneObject& bar = Named("bar");
+    const struct {
+        Vec2 position;
+        float rotation;
+        Rect expected;
+    } poses[] = {
+        {{40, 0}, 0, {{38, -0.5f}, {42, 0.5f}}},
+        {{40, 0}, 90, {{39.5f, -2}, {40.5f, 2}}},
+        {{50, 0}, 90, {{49.5f, -2}, {50.5f, 2}}},
+        {{50, 3}, 30, {{48.02f, 1.567f}, {51.98f, 4.433f}}},
+        {{50, 5}, 30, {{48.02f, 3.567f}, {51.98f, 6.433f}}},
+        {{50, 5}, 0, {{48, 4.5f}, {52, 5.5f}}},
+    };
+    for (const auto& pose : poses) {
+        bar.SetPosition(pose.position);
+        bar.SetRotation(pose.rotation);
+        Step();
+        const Rect on = The<Collider>("bar").Bounds();
+        EXPECT_LT(Distance(on.min, pose.expected.min) + Distance(on.max, pose.expected.max), 0.02) << pose.rotation;
+        const Vec2 tip = pose.position + Vec2(1.9f, 0).Rotated(pose.rotation);
+        EXPECT_EQ(Physics::OverlapCircle(tip, 0.05f, all).size(), 1u) << pose.rotation;
+    }
+    const Rect on = The<Collider>("bar").Bounds();
+    bar.SetActive(false);
+    EXPECT_EQ(The<Collider>("bar").Bounds(), on) << "as freshly baked";
+}
+
 TEST_F(QueriesTest, ADeepColliderIsFoundWhereverItsUnreadAncestorsLeftIt)
 {
     // Nobody reads these poses but the queries, so the tree is told of each move while it is still stale.

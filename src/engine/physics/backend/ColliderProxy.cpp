@@ -61,9 +61,11 @@ void ColliderProxy::Update()
 
     bounds = {FromBox(pose.p), FromBox(pose.p)};
     for (Piece& piece : pieces) {
-        piece.bounds = piece.shape.Bounds(pose);
+        if (!piece.reach.Holds(pose.q))
+            piece.reach = piece.shape.ReachWith(pose.q);
+        piece.bounds = piece.reach.At(pose.p);
         m_index.Place(piece, travel);
-        const Rect bare = piece.shape.WithoutSkin(piece.bounds);
+        const Rect bare = piece.reach.WithoutSkin(piece.bounds);
         bounds = &piece == &pieces.front() ? bare : bounds.Union(bare);
     }
 }
@@ -82,7 +84,7 @@ void ColliderProxy::Rebuild()
     filled = !outline.borders.empty();
     const std::vector<Shape> shapes = BakePieces(outline, m_stretch);
     for (const Shape& shape : shapes)
-        pieces.push_back({shape, this});
+        pieces.emplace_back(*this, shape, pose.q);
     if (!trigger)
         CreateFixtures(filled ? BakeBorders(outline, m_stretch) : shapes);
 }

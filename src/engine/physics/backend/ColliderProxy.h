@@ -9,12 +9,19 @@ struct BodyProxy;
 struct Touch;
 class SpatialIndex;
 
-/// One convex part of a collider, as the spatial index holds it.
+/// One convex part of a collider, as the spatial index holds it. A move reads what comes before the shape, which it
+/// reads only if the collider has turned.
 struct Piece {
-    Shape shape;
-    ColliderProxy* collider = nullptr;
-    b2AABB bounds{};
+    Piece(ColliderProxy& collider, const Shape& shape, b2Rot turn)
+        : collider(&collider), reach(shape.ReachWith(turn)), shape(shape)
+    {
+    }
+
+    ColliderProxy* collider;
     int leaf = b2_nullNode;
+    b2AABB bounds{};
+    Reach reach;
+    Shape shape;
 };
 
 /// The pose with which a collider's shapes move, and the rest of its pose, which is baked into them.

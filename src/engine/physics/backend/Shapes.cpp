@@ -159,16 +159,36 @@ Shape Shape::Circle(float radius, b2Vec2 center)
     return circle;
 }
 
-b2AABB Shape::Bounds(const b2Transform& pose) const
+Reach Shape::ReachWith(b2Rot turn) const
 {
-    b2AABB bounds;
-    Get().ComputeAABB(&bounds, pose, 0);
-    return bounds;
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    const bool circle = std::holds_alternative<b2CircleShape>(m_shape);
+    Reach reach{turn, {kFar, kFar}, {-kFar, -kFar}, Get().m_radius, circle ? 0 : b2_polygonRadius};
+    const auto include = [&](b2Vec2 point) {
+        const b2Vec2 turned = b2Mul(turn, point);
+        reach.lower = b2Min(reach.lower, turned);
+        reach.upper = b2Max(reach.upper, turned);
+    };
+    if (const auto* polygon = std::get_if<b2PolygonShape>(&m_shape)) {
+        std::for_each(polygon->m_vertices, polygon->m_vertices + polygon->m_count, include);
+    } else if (const auto* edge = std::get_if<b2EdgeShape>(&m_shape)) {
+        include(edge->m_vertex1);
+        include(edge->m_vertex2);
+    } else {
+        include(std::get<b2CircleShape>(m_shape).m_p);
+    }
+    return reach;
 }
 
-Rect Shape::WithoutSkin(const b2AABB& bounds) const
+b2AABB Reach::At(b2Vec2 position) const
 {
-    const float skin = std::holds_alternative<b2CircleShape>(m_shape) ? 0 : b2_polygonRadius;
+    // Shifting after the turn rounds as Box2D's own bounds do: the least of the shifted points is the shifted least.
+    const b2Vec2 margin(radius, radius);
+    return {lower + position - margin, upper + position + margin};
+}
+
+Rect Reach::WithoutSkin(const b2AABB& bounds) const
+{
     return {FromBox(bounds.lowerBound) + Vec2(skin, skin), FromBox(bounds.upperBound) - Vec2(skin, skin)};
 }
 

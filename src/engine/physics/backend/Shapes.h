@@ -30,6 +30,21 @@ struct Stretch {
     bool IsNear(const Stretch& other) const;
 };
 
+/// Where a shape reaches with one turn of its pose, about the pose's origin: a pose that only moves shifts it.
+struct Reach {
+    bool Holds(b2Rot other) const { return other.s == turn.s && other.c == turn.c; }
+    /// The bounds that Box2D gives the shape, with the pose at `position`.
+    b2AABB At(b2Vec2 position) const;
+    /// Such bounds less the margin that Box2D keeps around polygons and edges.
+    Rect WithoutSkin(const b2AABB& bounds) const;
+
+    b2Rot turn;
+    b2Vec2 lower;
+    b2Vec2 upper;
+    float radius = 0;
+    float skin = 0;
+};
+
 /// One convex Box2D shape, by value.
 class Shape {
 public:
@@ -50,9 +65,8 @@ public:
     {
         return b2TestOverlap(&Get(), 0, &other.Get(), 0, pose, otherPose);
     }
-    b2AABB Bounds(const b2Transform& pose) const;
-    /// Its bounds less the margin that Box2D keeps around polygons and edges.
-    Rect WithoutSkin(const b2AABB& bounds) const;
+    Reach ReachWith(b2Rot turn) const;
+    b2AABB Bounds(const b2Transform& pose) const { return ReachWith(pose.q).At(pose.p); }
 
 private:
     std::variant<b2CircleShape, b2PolygonShape, b2EdgeShape> m_shape;
