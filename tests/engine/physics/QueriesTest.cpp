@@ -105,6 +105,26 @@ TEST_F(QueriesTest, BoundsAndQueriesFollowTurnsAndMovesOverFrames)
     EXPECT_EQ(The<Collider>("bar").Bounds(), on) << "as freshly baked";
 }
 
+TEST_F(QueriesTest, QueriesFindAColliderThatWandersOrJumpsToAndFro)
+{
+    Load(R"(children:
+      bar: {at: [40, 0], BoxCollider: {size: [1, 1], isTrigger: true}})");
+    float x = 40;
+    const auto moveBy = [&](float step) {
+        x += step;
+        Named("bar").SetPosition(Vec2(x, 0));
+        Step();
+        EXPECT_EQ(Physics::OverlapCircle({x + 0.45f, 0}, 0.02f, all).size(), 1u) << x;
+        EXPECT_EQ(Physics::OverlapCircle({x - 0.6f, 0}, 0.02f, all).size(), 0u) << x;
+    };
+    for (const float step : {0.03f, -0.05f, 0.2f, -0.2f, 0.01f})
+        for (int frame = 0; frame < 30; ++frame)
+            moveBy(step);
+    // Back where it started, the piece is where the index first put it, and yet the index has moved on since.
+    for (const float place : {45.0f, 40.0f, 32.0f, 40.0f})
+        moveBy(place - x);
+}
+
 TEST_F(QueriesTest, ADeepColliderIsFoundWhereverItsUnreadAncestorsLeftIt)
 {
     // Nobody reads these poses but the queries, so the tree is told of each move while it is still stale.

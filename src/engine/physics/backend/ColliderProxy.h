@@ -20,6 +20,8 @@ struct Piece {
     ColliderProxy* collider;
     int leaf = b2_nullNode;
     b2AABB bounds{};
+    /// The bounds of its leaf in the spatial index, which are wider.
+    b2AABB fat{};
     Reach reach;
     Shape shape;
 };
