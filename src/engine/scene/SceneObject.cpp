@@ -32,9 +32,15 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent)
 
 SceneObject& SceneObject::NewChild(std::string name)
 {
-    SceneObject& child = *m_children.emplace_back(new SceneObject(std::move(name)));
-    child.m_parent = this;
-    return child;
+    return Adopt(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))));
+}
+
+SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child)
+{
+    child->m_parent = this;
+    // It may come with a pose that has been read.
+    m_readChildren |= ReadBit(*child);
+    return *m_children.emplace_back(std::move(child));
 }
 
 Component& SceneObject::NewComponent(const ComponentType& type)
@@ -198,8 +204,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep)
         throw std::logic_error("an object cannot go below itself");
     const Placement before = WorldState();
     const bool wasMirrored = m_parent->WorldState().turn.Determinant() < 0;
-    holder.m_children.push_back(Detach());
-    m_parent = &holder;
+    holder.Adopt(Detach());
     m_keptAcrossScenes = false;
     if (keep == Keep::WorldPose)
         AdoptWorldState(before, wasMirrored);

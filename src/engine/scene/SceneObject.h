@@ -213,6 +213,8 @@ private:
     explicit SceneObject(std::string name);
     /// A child that is not awake yet, whatever its parent is.
     SceneObject& NewChild(std::string name);
+    /// Makes a detached object the last child.
+    SceneObject& Adopt(std::unique_ptr<SceneObject> child);
     Component& NewComponent(const ComponentType& type);
     Entity* AddComponent(const ComponentType& type);
     std::unique_ptr<SceneObject> Detach();
@@ -226,6 +228,8 @@ private:
     const Placement& WorldState() const { return m_poseStale ? UpdateWorldState() : m_world; }
     const Placement& UpdateWorldState() const;
     void PoseChanged();
+    /// The bit that stands for the child in m_readChildren.
+    static uint64_t ReadBit(const SceneObject& child);
     void AdoptWorldState(const Placement& wanted, bool parentWasMirrored);
 
     Entity* First(Test test) const;
@@ -260,6 +264,9 @@ private:
     mutable bool m_poseStale = true;
     /// The hooks of every component added so far.
     unsigned m_hooks = 0;
+    /// Set for every child whose pose has been read since this object last told its children of a change, and maybe for
+    /// others: a child whose bit is clear is stale. Children share the bits by their address.
+    mutable uint64_t m_readChildren = 0;
 
     Vec3 m_position;
     Vec3 m_angles;

@@ -53,6 +53,8 @@ const SceneObject::Placement& SceneObject::UpdateWorldState() const
     m_world.rotation = parent.rotation + spin;
     m_world.depth = parent.depth + m_position.z;
     m_poseStale = false;
+    if (m_parent)
+        m_parent->m_readChildren |= ReadBit(*this);
     return m_world;
 }
 
@@ -62,12 +64,22 @@ void SceneObject::PoseChanged()
     // pose reads its parents first, so a stale object only has stale objects below it.
     if (std::exchange(m_poseStale, true))
         return;
-    for (const auto& child : m_children)
-        child->PoseChanged();
+    // Children that have not been read since they were last told are stale already. A hook may read one meanwhile.
+    const uint64_t read = std::exchange(m_readChildren, 0);
+    for (const auto& child : m_children) {
+        if ((read | m_readChildren) & ReadBit(*child))
+            child->PoseChanged();
+    }
     if (MayHave(Hook::PoseChanged)) {
         for (const auto& component : m_components)
             component->OnPoseChanged();
     }
+}
+
+uint64_t SceneObject::ReadBit(const SceneObject& child)
+{
+    // Objects lie a few hundred bytes apart: a multiplicative hash spreads their addresses over the 64 bits.
+    return uint64_t{1} << (reinterpret_cast<uintptr_t>(&child) * 0x9E3779B97F4A7C15u >> 58);
 }
 
 void SceneObject::AdoptWorldState(const Placement& wanted, bool parentWasMirrored)

@@ -163,8 +163,7 @@ Entity* Templates::Copy(const SceneObject& source, const Entity& wanted, const S
     ForEachPair(source, copy, copyFields);
 
     SceneObject& parent = spawn.parent ? *spawn.parent : World::Current().Top();
-    parent.m_children.push_back(copy.Detach());
-    copy.m_parent = &parent;
+    parent.Adopt(copy.Detach());
     if (spawn.keep == Keep::WorldPose)
         copy.AdoptWorldState(source.WorldState(), source.m_parent->WorldState().turn.Determinant() < 0);
     if (spawn.position)

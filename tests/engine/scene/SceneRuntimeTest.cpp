@@ -70,6 +70,23 @@ private:
 };
 REGISTER_COMPONENT(Witness);
 
+/// Counts the times it is told that its object's pose changed.
+class PoseWatcher : public Component {
+public:
+    static void Describe(Schema<PoseWatcher>& schema) { schema.Base<Component>(); }
+
+    int told = 0;
+    Callback onTold = [] {};
+
+private:
+    void OnPoseChanged() override
+    {
+        ++told;
+        onTold();
+    }
+};
+REGISTER_COMPONENT(PoseWatcher);
+
 class SceneRuntime : public testing::Test {
 protected:
     ~SceneRuntime() override { EXPECT_THAT(Faults::Messages(), IsEmpty()); }
@@ -316,6 +333,36 @@ TEST_F(SceneRuntime, PosesSurviveMirroringAndScaleZero)
     parent->SetLocalAngles({0, 180, 0});
     EXPECT_EQ(child->Position(), Vec3(7, 1, 0));
     EXPECT_EQ(parent->Right(), kLeft);
+}
+
+TEST_F(SceneRuntime, AMoveTellsEachChildThatWasReadSinceItWasLastTold)
+{
+    // More children than there are bits to tell them apart.
+    const Ref<SceneObject> parent = SceneObject::Create("parent");
+    std::vector<Ref<PoseWatcher>> children;
+    for (int i = 0; i < 150; ++i)
+        children.push_back(SceneObject::Create("child", parent)->Add<PoseWatcher>());
+    std::vector<int> told(children.size());
+    float x = 0;
+    // Every stride-th child is read before a move.
+    for (const size_t stride : {1, 2, 3, 7, 150, 150}) {
+        // Once only the first is read, it reads the last while it is told, as a hook should not: the last is told in
+        // the same move.
+        const bool reachesOut = stride == children.size();
+        if (reachesOut)
+            children.front()->onTold = [&] { children.back()->Position(); };
+        for (size_t i = 0; i < children.size(); ++i) {
+            const bool read = i % stride == 0;
+            if (read)
+                EXPECT_EQ(children[i]->Position(), Vec3(x, 0, 0));
+            told[i] += read || (reachesOut && i + 1 == children.size());
+        }
+        parent->SetPosition(Vec2(++x, 0));
+        for (size_t i = 0; i < children.size(); ++i)
+            ASSERT_EQ(children[i]->told, told[i]) << "child " << i << ", stride " << stride;
+    }
+    for (const Ref<PoseWatcher>& child : children)
+        EXPECT_EQ(child->Position(), Vec3(x, 0, 0));
 }
 
 TEST_F(SceneRuntime, ClearingTheSceneSparesKeptObjects)
