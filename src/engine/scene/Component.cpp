@@ -142,6 +142,7 @@ void Component::RemoveNow()
     const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
     World::Current().Bury(std::move(*self));
     siblings.erase(self);
+    m_object->RecountPoseListeners();
 }
 
 } // namespace kivra

@@ -49,7 +49,15 @@ Component& SceneObject::NewComponent(const ComponentType& type)
     component.m_object = this;
     component.m_type = &type;
     m_hooks |= type.hooks;
+    RecountPoseListeners();
     return component;
+}
+
+void SceneObject::RecountPoseListeners()
+{
+    m_poseListeners = 0;
+    for (size_t i = 0; i < std::min(m_components.size(), kPoseListenerBits); ++i)
+        m_poseListeners |= uint32_t{m_components[i]->Has(Hook::PoseChanged)} << i;
 }
 
 Entity* SceneObject::AddComponent(const ComponentType& type)

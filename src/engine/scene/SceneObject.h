@@ -216,6 +216,7 @@ private:
     /// Makes a detached object the last child.
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
     Component& NewComponent(const ComponentType& type);
+    void RecountPoseListeners();
     Entity* AddComponent(const ComponentType& type);
     std::unique_ptr<SceneObject> Detach();
 
@@ -264,6 +265,9 @@ private:
     mutable bool m_poseStale = true;
     /// The hooks of every component added so far.
     unsigned m_hooks = 0;
+    /// Bit i: the component at index i overrides OnPoseChanged. Those past the last bit are all told.
+    uint32_t m_poseListeners = 0;
+    static constexpr size_t kPoseListenerBits = 32;
     /// Set for every child whose pose has been read since this object last told its children of a change, and maybe for
     /// others: a child whose bit is clear is stale. Children share the bits by their address.
     mutable uint64_t m_readChildren = 0;

@@ -70,9 +70,9 @@ void SceneObject::PoseChanged()
         if ((read | m_readChildren) & ReadBit(*child))
             child->PoseChanged();
     }
-    if (MayHave(Hook::PoseChanged)) {
-        for (const auto& component : m_components)
-            component->OnPoseChanged();
+    for (size_t i = 0; i < m_components.size(); ++i) {
+        if (i >= kPoseListenerBits || m_poseListeners >> i & 1)
+            m_components[i]->OnPoseChanged();
     }
 }
 

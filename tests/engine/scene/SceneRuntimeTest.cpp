@@ -365,6 +365,30 @@ TEST_F(SceneRuntime, AMoveTellsEachChildThatWasReadSinceItWasLastTold)
         EXPECT_EQ(child->Position(), Vec3(x, 0, 0));
 }
 
+TEST_F(SceneRuntime, AMoveTellsEveryComponentThatListensWhereverItSits)
+{
+    // Listeners among others, past the first 32, and shifted as others go.
+    const Ref<SceneObject> object = SceneObject::Create("object");
+    std::vector<Ref<PoseWatcher>> watchers;
+    std::vector<Ref<Witness>> others;
+    for (int i = 0; i < 40; ++i) {
+        others.push_back(object->Add<Witness>());
+        if (i % 3 == 0)
+            watchers.push_back(object->Add<PoseWatcher>());
+    }
+    for (int move = 1; move <= 3; ++move) {
+        object->Position();
+        object->SetPosition(Vec2(static_cast<float>(move), 0));
+        for (const Ref<PoseWatcher>& watcher : watchers)
+            EXPECT_EQ(watcher->told, move);
+        for (int i = 0; i < 5; ++i)
+            others[move * 5 + i]->DestroyComponent();
+        watchers[move]->DestroyComponent();
+        Step();
+        watchers.erase(watchers.begin() + move);
+    }
+}
+
 TEST_F(SceneRuntime, ClearingTheSceneSparesKeptObjects)
 {
     const Ref<Witness> passing = Make("passing");
