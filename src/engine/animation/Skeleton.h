@@ -31,10 +31,8 @@ public:
 private:
     friend class Skeleton;
 
-    std::string m_name;
-    std::string m_followUp;
+    // What a frame reads comes first.
     std::shared_ptr<const Motion> m_motion;
-    std::vector<Callback> m_onComplete;
     size_t m_nextEvent = 0;
     int m_track = 0;
     float m_time = 0;
@@ -43,6 +41,9 @@ private:
     bool m_loops = false;
     bool m_advanced = false;
     bool m_finished = false;
+    std::string m_name;
+    std::string m_followUp;
+    std::vector<Callback> m_onComplete;
 };
 
 /// Plays a rig's animations and draws it, in the world or on a canvas. Tracks above 0 add to the pose below them.
@@ -141,16 +142,19 @@ private:
     int BoneIndex(std::string_view bone) const;
     Affine Mirror() const;
 
+    // What a frame reads, next to the time scales above.
+    std::map<int, Track> m_tracks;
+    float m_playTime = 0;
+    bool m_inSystem = false;
+    bool m_poseStale = true;
+
     std::shared_ptr<Rig> m_rig;
     std::string m_startAnimation;
     bool m_startLoops = true;
     std::vector<std::string> m_skins;
 
-    std::map<int, Track> m_tracks;
     std::vector<Entry> m_retired;
     int m_retiredFrame = 0;
-    float m_playTime = 0;
-    bool m_inSystem = false;
 
     std::map<int, Vec2> m_pins;
     std::vector<BoneState> m_pose;
@@ -159,7 +163,6 @@ private:
     std::vector<Affine> m_placements;
     std::vector<PictureRef> m_pictures;
     std::vector<PlacedPart> m_parts;
-    bool m_poseStale = true;
 };
 
 /// Keeps its object on a bone of the nearest skeleton above it.
