@@ -55,9 +55,16 @@ Component& SceneObject::NewComponent(const ComponentType& type)
 
 void SceneObject::RecountPoseListeners()
 {
-    m_poseListeners = 0;
-    for (size_t i = 0; i < std::min(m_components.size(), kPoseListenerBits); ++i)
-        m_poseListeners |= uint32_t{m_components[i]->Has(Hook::PoseChanged)} << i;
+    m_poseListeners = {};
+    size_t count = 0;
+    for (const auto& component : m_components) {
+        if (!component->Has(Hook::PoseChanged))
+            continue;
+        if (count < m_poseListeners.size())
+            m_poseListeners[count] = component.get();
+        ++count;
+    }
+    m_manyPoseListeners = count > m_poseListeners.size();
 }
 
 Entity* SceneObject::AddComponent(const ComponentType& type)

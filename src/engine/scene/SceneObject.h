@@ -265,9 +265,10 @@ private:
     mutable bool m_poseStale = true;
     /// The hooks of every component added so far.
     unsigned m_hooks = 0;
-    /// Bit i: the component at index i overrides OnPoseChanged. Those past the last bit are all told.
-    uint32_t m_poseListeners = 0;
-    static constexpr size_t kPoseListenerBits = 32;
+    /// The components that override OnPoseChanged, in order, while there are no more than these; the rest are empty.
+    std::array<Component*, 2> m_poseListeners{};
+    /// There are more: each component is asked.
+    bool m_manyPoseListeners = false;
     /// Set for every child whose pose has been read since this object last told its children of a change, and maybe for
     /// others: a child whose bit is clear is stale. Children share the bits by their address.
     mutable uint64_t m_readChildren = 0;

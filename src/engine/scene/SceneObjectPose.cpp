@@ -70,9 +70,16 @@ void SceneObject::PoseChanged()
         if ((read | m_readChildren) & ReadBit(*child))
             child->PoseChanged();
     }
-    for (size_t i = 0; i < m_components.size(); ++i) {
-        if (i >= kPoseListenerBits || m_poseListeners >> i & 1)
-            m_components[i]->OnPoseChanged();
+    if (m_manyPoseListeners) {
+        for (const auto& component : m_components) {
+            if (component->Has(Hook::PoseChanged))
+                component->OnPoseChanged();
+        }
+        return;
+    }
+    for (Component* listener : m_poseListeners) {
+        if (listener)
+            listener->OnPoseChanged();
     }
 }
 

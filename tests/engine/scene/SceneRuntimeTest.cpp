@@ -367,25 +367,34 @@ TEST_F(SceneRuntime, AMoveTellsEachChildThatWasReadSinceItWasLastTold)
 
 TEST_F(SceneRuntime, AMoveTellsEveryComponentThatListensWhereverItSits)
 {
-    // Listeners among others, past the first 32, and shifted as others go.
-    const Ref<SceneObject> object = SceneObject::Create("object");
-    std::vector<Ref<PoseWatcher>> watchers;
-    std::vector<Ref<Witness>> others;
-    for (int i = 0; i < 40; ++i) {
-        others.push_back(object->Add<Witness>());
-        if (i % 3 == 0)
+    // Few listeners or many, among others, shifted as others and listeners go.
+    for (const int listeners : {1, 2, 3, 14}) {
+        SCOPED_TRACE(listeners);
+        const Ref<SceneObject> object = SceneObject::Create("object");
+        std::vector<Ref<PoseWatcher>> watchers;
+        std::vector<Ref<Witness>> others;
+        for (int i = 0; i < listeners; ++i) {
+            others.push_back(object->Add<Witness>());
             watchers.push_back(object->Add<PoseWatcher>());
-    }
-    for (int move = 1; move <= 3; ++move) {
-        object->Position();
-        object->SetPosition(Vec2(static_cast<float>(move), 0));
-        for (const Ref<PoseWatcher>& watcher : watchers)
-            EXPECT_EQ(watcher->told, move);
-        for (int i = 0; i < 5; ++i)
-            others[move * 5 + i]->DestroyComponent();
-        watchers[move]->DestroyComponent();
-        Step();
-        watchers.erase(watchers.begin() + move);
+            others.push_back(object->Add<Witness>());
+            others.push_back(object->Add<Witness>());
+        }
+        for (int move = 1; move <= 3; ++move) {
+            object->Position();
+            object->SetPosition(Vec2(static_cast<float>(move), 0));
+            for (const Ref<PoseWatcher>& watcher : watchers)
+                EXPECT_EQ(watcher->told, move);
+            if (move == 2) {
+                watchers.push_back(object->Add<PoseWatcher>());
+                watchers.back()->told = move;
+            }
+            others.front()->DestroyComponent();
+            if (move == 1)
+                watchers.front()->DestroyComponent();
+            Step();
+            std::erase(others, nullptr);
+            std::erase(watchers, nullptr);
+        }
     }
 }
 
