@@ -29,10 +29,11 @@ Vec2 Finite(Vec2 v)
 
 BodyProxy::BodyProxy(Body& owner, b2Body& anchor)
     : owner(owner),
-      solid(CreateSolid(*anchor.GetWorld(), owner.Object())),
+      object(owner.Object()),
+      solid(CreateSolid(*anchor.GetWorld(), object)),
       m_anchor(anchor),
-      m_position(owner.Position()),
-      m_rotation(owner.Object().Rotation())
+      m_position(object.Position()),
+      m_rotation(object.Rotation())
 {
 }
 
@@ -60,7 +61,7 @@ void BodyProxy::BeforeStep(int step, float seconds)
 
 void BodyProxy::FindCarrier()
 {
-    const Ref<SceneObject> parent = owner.Parent();
+    const Ref<SceneObject> parent = object.Parent();
     const Ref<Body> carrier = parent ? parent->GetInParents<Body>() : nullptr;
     if (carrier == m_carrier)
         return;
@@ -87,8 +88,8 @@ void BodyProxy::PushSettings()
 
 void BodyProxy::PushPose()
 {
-    const Vec2 position = owner.Position();
-    const float rotation = owner.Object().Rotation();
+    const Vec2 position = object.Position();
+    const float rotation = object.Rotation();
     if (position != m_position || rotation != m_rotation) {
         // By the shortest turn, since a hinge's limits count whole turns.
         const float turn = DeltaAngle(solid.GetAngle() * kRadToDeg, rotation);
@@ -126,7 +127,7 @@ void BodyProxy::PushHinge()
     if (!hinge || !hinge->Live())
         return;
     b2RevoluteJointDef joint;
-    joint.Initialize(&m_anchor, &solid, ToBox(owner.Object().Pose().Point(hinge->m_anchor)));
+    joint.Initialize(&m_anchor, &solid, ToBox(object.Pose().Point(hinge->m_anchor)));
     joint.enableLimit = hinge->m_useLimits;
     joint.lowerAngle = -std::max(hinge->m_limits.x, hinge->m_limits.y) * kDegToRad;
     joint.upperAngle = -std::min(hinge->m_limits.x, hinge->m_limits.y) * kDegToRad;
@@ -187,7 +188,6 @@ void BodyProxy::AfterStep(int step)
     if (!turnedToTarget)
         owner.angularVelocity = solid.GetAngularVelocity() * kRadToDeg;
 
-    SceneObject& object = owner.Object();
     if (const Vec2 position = FromBox(solid.GetPosition()); position != Vec2(object.Position()))
         object.SetPosition(position);
     m_position = object.Position();

@@ -17,6 +17,8 @@ struct BodyProxy {
     void AfterStep(int step);
 
     Body& owner;
+    /// The owner's object, which the sync reaches without reading the component's first line.
+    SceneObject& object;
     b2Body& solid;
     bool massStale = true;
     bool hingeStale = true;

@@ -45,7 +45,7 @@ bool ColliderProxy::IsOneWith(const ColliderProxy& other) const
 
 void ColliderProxy::Update()
 {
-    const ColliderFrame frame(owner, body ? body->owner.Object() : owner.Object());
+    const ColliderFrame frame(owner, body ? body->object : owner.Object());
     if (!frame.pose.p.IsValid() || !b2IsValid(frame.stretch.x.Length() + frame.stretch.y.Length())) {
         Faults::Report(owner.Path() + ": its pose is not a number");
         return;
