@@ -14,7 +14,7 @@ ColliderFrame::ColliderFrame(const Collider& collider, const SceneObject& mover)
 }
 
 ColliderProxy::ColliderProxy(Collider& owner, b2World& world, SpatialIndex& index)
-    : owner(owner), id(owner.Id()), m_world(world), m_index(index)
+    : owner(owner), object(owner.Object()), id(owner.Id()), m_index(index), m_world(world)
 {
 }
 
@@ -40,12 +40,12 @@ void ColliderProxy::Attach(BodyProxy* newBody)
 
 bool ColliderProxy::IsOneWith(const ColliderProxy& other) const
 {
-    return body ? body == other.body : &owner.Object() == &other.owner.Object();
+    return body ? body == other.body : &object == &other.object;
 }
 
 void ColliderProxy::Update()
 {
-    const ColliderFrame frame(owner, body ? body->object : owner.Object());
+    const ColliderFrame frame(owner, body ? body->object : object);
     if (!frame.pose.p.IsValid() || !b2IsValid(frame.stretch.x.Length() + frame.stretch.y.Length())) {
         Faults::Report(owner.Path() + ": its pose is not a number");
         return;
@@ -74,7 +74,7 @@ void ColliderProxy::Rebuild()
 {
     DropFixtures();
     DropPieces();
-    layer = owner.Object().Layer();
+    layer = object.Layer();
     trigger = owner.IsTrigger();
     effector = owner.usedByEffector ? owner.Get<Effector>() : nullptr;
     oneWay = owner.usedByEffector ? owner.Get<OneWayEffector>() : nullptr;

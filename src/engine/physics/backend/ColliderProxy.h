@@ -48,7 +48,10 @@ struct ColliderProxy {
     /// Whether the two are parts of one thing, which never meet.
     bool IsOneWith(const ColliderProxy& other) const;
 
+    // What a move reads comes first.
     Collider& owner;
+    /// The owner's object, which contacts and moves reach without reading the collider.
+    SceneObject& object;
     const uint64_t id;
     BodyProxy* body = nullptr;
 
@@ -59,10 +62,6 @@ struct ColliderProxy {
     bool trigger = false;
     /// Tile ground: a cast that starts inside always hits.
     bool filled = false;
-    Ref<Effector> effector;
-    Ref<OneWayEffector> oneWay;
-
-    std::vector<Touch*> touches;
     bool reshaped = true;
     /// Waits for Update.
     bool stale = false;
@@ -72,16 +71,23 @@ struct ColliderProxy {
     bool counted = false;
 
 private:
+    SpatialIndex& m_index;
+    Stretch m_stretch;
+    /// Holds the fixtures of a solid collider without a body.
+    b2Body* m_standIn = nullptr;
+
+public:
+    std::vector<Touch*> touches;
+    Ref<Effector> effector;
+    Ref<OneWayEffector> oneWay;
+
+private:
     void Rebuild();
     void CreateFixtures(const std::vector<Shape>& shapes);
     void DropFixtures();
     void DropPieces();
 
     b2World& m_world;
-    SpatialIndex& m_index;
-    Stretch m_stretch;
-    /// Holds the fixtures of a solid collider without a body.
-    b2Body* m_standIn = nullptr;
     std::vector<b2Fixture*> m_fixtures;
 };
 

@@ -7,7 +7,7 @@ bool WantsStays(const Touch& touch)
 {
     const Hook hook = touch.trigger ? Hook::TriggerStay : Hook::Collision;
     return std::ranges::any_of(touch.sides,
-                               [&](const ColliderProxy* side) { return side->owner.Object().MayHave(hook); });
+                               [&](const ColliderProxy* side) { return side->object.MayHave(hook); });
 }
 
 } // namespace
