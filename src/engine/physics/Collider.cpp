@@ -44,7 +44,7 @@ Rect Collider::Bounds() const
         Simulation::Current().UpdateColliders();
         return m_proxy->bounds;
     }
-    const ColliderFrame frame(*this, Object());
+    const ColliderFrame frame(Object(), m_offset, Object());
     Outline outline;
     Trace(outline);
     std::optional<Rect> bounds;

@@ -5,11 +5,11 @@
 
 namespace kivra {
 
-ColliderFrame::ColliderFrame(const Collider& collider, const SceneObject& mover)
+ColliderFrame::ColliderFrame(const SceneObject& object, Vec2 offset, const SceneObject& mover)
     : pose(ToBox(mover.Pose().origin), b2Rot(mover.Rotation() * kDegToRad))
 {
-    const Affine& world = collider.Object().Pose();
-    const Vec2 origin = world.origin - mover.Pose().origin + world.Direction(collider.Offset());
+    const Affine& world = object.Pose();
+    const Vec2 origin = world.origin - mover.Pose().origin + world.Direction(offset);
     stretch = {b2MulT(pose.q, ToBox(world.xAxis)), b2MulT(pose.q, ToBox(world.yAxis)), b2MulT(pose.q, ToBox(origin))};
 }
 
@@ -45,7 +45,7 @@ bool ColliderProxy::IsOneWith(const ColliderProxy& other) const
 
 void ColliderProxy::Update()
 {
-    const ColliderFrame frame(owner, body ? body->object : object);
+    const ColliderFrame frame(object, owner.Offset(), body ? body->object : object);
     if (!frame.pose.p.IsValid() || !b2IsValid(frame.stretch.x.Length() + frame.stretch.y.Length())) {
         Faults::Report(owner.Path() + ": its pose is not a number");
         return;

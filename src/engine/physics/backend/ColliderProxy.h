@@ -28,7 +28,8 @@ struct Piece {
 
 /// The pose with which a collider's shapes move, and the rest of its pose, which is baked into them.
 struct ColliderFrame {
-    ColliderFrame(const Collider& collider, const SceneObject& mover);
+    /// Of a collider with that offset on `object`.
+    ColliderFrame(const SceneObject& object, Vec2 offset, const SceneObject& mover);
 
     b2Transform pose;
     Stretch stretch;
