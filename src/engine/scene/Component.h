@@ -163,10 +163,8 @@ private:
     void RunDestroyHook();
     void RemoveNow();
 
-    SceneObject* m_object = nullptr;
-    const ComponentType* m_type = nullptr;
-    std::string m_contentLabel;
-    std::vector<RoutineHandle> m_routines;
+    // The flags come first, in the room the base leaves after its own fields, beside the vtable pointer that
+    // every hook call reads; what a hook never reads comes last.
     bool m_enabled = true;
     bool m_created = false;
     bool m_live = false;
@@ -174,6 +172,10 @@ private:
     bool m_dying = false;
     /// One bit for each of the world's per-frame lists that holds it.
     uint8_t m_listed = 0;
+    SceneObject* m_object = nullptr;
+    const ComponentType* m_type = nullptr;
+    std::vector<RoutineHandle> m_routines;
+    std::string m_contentLabel;
 };
 
 // A hook that a class overrides has another type than Component's, or cannot be named from here.

@@ -53,6 +53,12 @@ public:
     Ref<Body> myRigidbody;
     Ref<KVPlayerStats> player;
     State bodyState = State::Normal;
+
+protected:
+    // A step reads it with bodyState.
+    float m_currentHP = 0;
+
+public:
     bool onlyKnockbackUp = true;
     Vec2 knockbackDirectionOffset;
     Ref<SceneObject> center;
@@ -96,7 +102,6 @@ protected:
     Routine IHideHp();
     Routine DelayHitComplete();
 
-    float m_currentHP = 0;
     DamageDealerInfo m_attackerCache;
     RoutineHandle m_hpTimer;
     RoutineHandle m_hurtTimer;
