@@ -6,8 +6,7 @@ namespace {
 bool WantsStays(const Touch& touch)
 {
     const Hook hook = touch.trigger ? Hook::TriggerStay : Hook::Collision;
-    return std::ranges::any_of(touch.sides,
-                               [&](const ColliderProxy* side) { return side->object.MayHave(hook); });
+    return std::ranges::any_of(touch.sides, [&](const ColliderProxy* side) { return side->object.MayHave(hook); });
 }
 
 } // namespace
