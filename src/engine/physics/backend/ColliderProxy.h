@@ -78,6 +78,7 @@ private:
     b2Body* m_standIn = nullptr;
 
 public:
+    // What only contacts, effectors and rebuilds read comes last.
     std::vector<Touch*> touches;
     Ref<Effector> effector;
     Ref<OneWayEffector> oneWay;
