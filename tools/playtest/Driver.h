@@ -6,7 +6,7 @@
 namespace kivra {
 
 /// Carries out the commands of docs/playtest.md on the current world. Make it before the game boots.
-class Driver final : private Entity {
+class Driver final : public Entity {
 public:
     Driver();
 

@@ -26,7 +26,7 @@ T& PerWorld()
     auto* state = new T();
     detail::KeepPerWorld(state, [](void* kept) {
         std::destroy_at(static_cast<T*>(kept));
-        new (kept) T();
+        ::new (kept) T();
     });
     return *state;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Standard.h"
+#include "engine/base/Pool.h"
 
 namespace kivra {
 
@@ -41,7 +41,7 @@ private:
 };
 
 /// Something that can be referred to weakly: a scene object, a component, or a plain owner of subscriptions.
-class Entity {
+class Entity : public Pooled {
 public:
     Entity();
     Entity(const Entity&) = delete;

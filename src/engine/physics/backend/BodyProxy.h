@@ -6,7 +6,7 @@
 namespace kivra {
 
 /// A simulated Body's counterpart in Box2D. The component holds the truth between steps, Box2D during one.
-struct BodyProxy {
+struct BodyProxy : Pooled {
     BodyProxy(Body& owner, b2Body& anchor);
     BodyProxy(const BodyProxy&) = delete;
     ~BodyProxy();

@@ -57,7 +57,7 @@ struct ColliderProxy {
     BodyProxy* body = nullptr;
 
     b2Transform pose{{0, 0}, b2Rot(0)};
-    std::vector<Piece> pieces;
+    std::vector<Piece, PoolAllocator<Piece>> pieces;
     Rect bounds;
     int layer = 0;
     bool trigger = false;

@@ -43,7 +43,9 @@ private:
     SpatialIndex m_index;
     Touches m_touches;
     std::vector<std::unique_ptr<BodyProxy>> m_bodies;
-    std::unordered_map<uint64_t, ColliderProxy> m_colliders;
+    std::unordered_map<uint64_t, ColliderProxy, std::hash<uint64_t>, std::equal_to<uint64_t>,
+                       PoolAllocator<std::pair<const uint64_t, ColliderProxy>>>
+        m_colliders;
     std::vector<ColliderProxy*> m_stale;
     std::vector<ColliderProxy*> m_moved;
     /// How many colliders belong to an effector; with none, the effectors' pass has nothing to do.
