@@ -50,11 +50,13 @@ void QuietFrame(benchmark::State& state)
     for (int i = 0; i < 100; ++i)
         SceneObject::Create("busy")->Add<Spinner>();
     world.Step();
+    // Blocks from the scene's pool are allocations too, though most come from no call to the heap.
+    const auto asked = [] { return allocations + Pool::Shared().Taken(); };
     int64_t inFrames = 0;
     for (auto _ : state) {
-        const int64_t before = allocations;
+        const int64_t before = asked();
         world.Step();
-        inFrames += allocations - before;
+        inFrames += asked() - before;
     }
     state.counters["allocations"] = static_cast<double>(inFrames);
 }

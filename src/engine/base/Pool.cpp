@@ -23,6 +23,7 @@ Pool& Pool::Shared()
 
 void* Pool::Take(size_t size)
 {
+    ++m_taken;
     if (!kGroups || size == 0 || size > kLargest)
         return ::operator new(size);
     const size_t index = (size - 1) / kStep;

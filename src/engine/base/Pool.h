@@ -15,7 +15,9 @@ public:
     static constexpr size_t kLargest = 1024;
     static constexpr size_t kStep = 16;
     static constexpr bool kGroups =
-#if defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__)
+        false;
+#elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
         false;
 #else
@@ -35,6 +37,8 @@ public:
 
     void* Take(size_t size);
     void Give(void* block, size_t size) noexcept;
+    /// Blocks handed out so far, for counting what a frame asks of memory.
+    int64_t Taken() const { return m_taken; }
 
 private:
     struct Shelf {
@@ -46,6 +50,7 @@ private:
 
     std::array<Shelf, kLargest / kStep> m_shelves;
     std::vector<void*> m_chunks;
+    int64_t m_taken = 0;
 };
 
 /// A class whose objects are made in the scene's pool.
@@ -65,7 +70,11 @@ struct PoolAllocator {
     {
     }
 
-    T* allocate(size_t count) { return static_cast<T*>(Pool::Shared().Take(count * sizeof(T))); }
+    T* allocate(size_t count)
+    {
+        static_assert(alignof(T) <= alignof(std::max_align_t), "the pool's blocks are aligned for ordinary types only");
+        return static_cast<T*>(Pool::Shared().Take(count * sizeof(T)));
+    }
     void deallocate(T* block, size_t count) noexcept { Pool::Shared().Give(block, count * sizeof(T)); }
 
     template <class U>

@@ -42,33 +42,39 @@ TEST(Pool, HandsGivenBackBlocksOutLowestFirst)
     std::ranges::shuffle(shuffled, std::mt19937(7));
     for (void* block : shuffled)
         pool.Give(block, 64);
-    std::vector<void*> again;
+    std::ranges::sort(blocks);
+    std::vector<void*> again{pool.Take(64)};
+    // One given back meanwhile waits for those already in order, however low it lies.
+    pool.Give(again.front(), 64);
     for (int i = 0; i < 100; ++i)
         again.push_back(pool.Take(64));
-    std::ranges::sort(blocks);
-    EXPECT_EQ(again, blocks);
-    // A block given back meanwhile waits for the ones already sorted.
-    pool.Give(again[50], 64);
-    pool.Give(again[10], 64);
-    EXPECT_EQ(pool.Take(64), again[10]);
-    EXPECT_EQ(pool.Take(64), again[50]);
+    std::vector<void*> expected = blocks;
+    expected.push_back(blocks.front());
+    EXPECT_EQ(again, expected);
 }
 
 TEST(Pool, GivesAlignedBlocksOfEverySizeThatDoNotOverlap)
 {
     Pool pool;
+    std::vector<size_t> sizes{16, Pool::kLargest, Pool::kLargest + 1};
+    for (size_t size = 0; size <= Pool::kLargest + 100; size += 1 + size / 8)
+        sizes.push_back(size);
     std::vector<std::pair<unsigned char*, size_t>> blocks;
-    for (size_t size = 0; size <= Pool::kLargest + 100; size += 1 + size / 8) {
-        auto* block = static_cast<unsigned char*>(pool.Take(size));
-        EXPECT_EQ(At(block) % alignof(std::max_align_t), 0u) << size;
-        std::memset(block, static_cast<int>(size & 0xff), size);
-        blocks.emplace_back(block, size);
+    for (const size_t size : sizes) {
+        for (int copy = 0; copy < 2; ++copy) {
+            auto* block = static_cast<unsigned char*>(pool.Take(size));
+            EXPECT_EQ(At(block) % alignof(std::max_align_t), 0u) << size;
+            std::memset(block, static_cast<int>(blocks.size() & 0xff), size);
+            blocks.emplace_back(block, size);
+        }
     }
-    for (const auto& [block, size] : blocks) {
+    for (size_t index = 0; index < blocks.size(); ++index) {
+        const auto& [block, size] = blocks[index];
         for (size_t i = 0; i < size; ++i)
-            ASSERT_EQ(block[i], size & 0xff) << size;
+            ASSERT_EQ(block[i], index & 0xff) << size;
         pool.Give(block, size);
     }
+    EXPECT_EQ(pool.Taken(), static_cast<int64_t>(blocks.size()));
 }
 
 } // namespace
