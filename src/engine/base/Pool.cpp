@@ -1,18 +1,39 @@
 #include "engine/base/Pool.h"
 
+#include <sys/mman.h>
+
+#include <cstdlib>
 #include <new>
 
 namespace kivra {
 namespace {
 
 constexpr size_t kChunk = 64 * 1024;
+/// One large page.
+constexpr size_t kRegion = 2 * 1024 * 1024;
 
 } // namespace
 
 Pool::~Pool()
 {
-    for (void* chunk : m_chunks)
-        ::operator delete(chunk);
+    for (void* region : m_regions)
+        std::free(region);
+}
+
+char* Pool::NewChunk()
+{
+    if (m_regionNext == m_regionEnd) {
+        m_regions.reserve(m_regions.size() + 1);
+        auto* region = static_cast<char*>(std::aligned_alloc(kRegion, kRegion));
+        if (!region)
+            throw std::bad_alloc();
+        m_regions.push_back(region);
+        // Only advice: without large pages the region works as well, with more misses.
+        madvise(region, kRegion, MADV_HUGEPAGE);
+        m_regionNext = region;
+        m_regionEnd = region + kRegion;
+    }
+    return std::exchange(m_regionNext, m_regionNext + kChunk);
 }
 
 Pool& Pool::Shared()
@@ -40,8 +61,7 @@ void* Pool::Take(size_t size)
     const size_t blockSize = (index + 1) * kStep;
     if (shelf.next == shelf.end) {
         const size_t chunk = kChunk / blockSize * blockSize;
-        m_chunks.reserve(m_chunks.size() + 1);
-        shelf.next = static_cast<char*>(m_chunks.emplace_back(::operator new(chunk)));
+        shelf.next = NewChunk();
         shelf.end = shelf.next + chunk;
     }
     return std::exchange(shelf.next, shelf.next + blockSize);

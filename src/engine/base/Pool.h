@@ -7,7 +7,9 @@ namespace kivra {
 /// Memory for the scene's many objects of a few hundred bytes, grouped by size: objects of one kind lie side by side
 /// instead of among the strings and lists made with them, so a pass over all the colliders or bodies of a large scene
 /// reads far fewer pages. Given-back blocks are handed out again lowest address first, so a scene built after another
-/// lies in the order it was made, not in the order the last one was destroyed. One thread only, like the scene.
+/// lies in the order it was made, not in the order the last one was destroyed. Chunks are cut from regions that the
+/// system is asked to back with large pages, so that a pass over a large scene misses the address cache less. One
+/// thread only, like the scene.
 /// Under the address sanitizer every block comes from the global heap, so that it watches each one.
 class Pool {
 public:
@@ -48,8 +50,12 @@ private:
         char* end = nullptr;
     };
 
+    char* NewChunk();
+
     std::array<Shelf, kLargest / kStep> m_shelves;
-    std::vector<void*> m_chunks;
+    std::vector<void*> m_regions;
+    char* m_regionNext = nullptr;
+    char* m_regionEnd = nullptr;
     int64_t m_taken = 0;
 };
 
