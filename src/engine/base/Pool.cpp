@@ -11,6 +11,7 @@ namespace {
 constexpr size_t kChunk = 64 * 1024;
 /// One large page.
 constexpr size_t kRegion = 2 * 1024 * 1024;
+static_assert(kRegion % kChunk == 0, "a region holds whole chunks");
 
 } // namespace
 

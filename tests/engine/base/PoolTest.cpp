@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <random>
+#include <set>
 
 namespace kivra {
 namespace {
@@ -75,6 +76,32 @@ TEST(Pool, GivesAlignedBlocksOfEverySizeThatDoNotOverlap)
         pool.Give(block, size);
     }
     EXPECT_EQ(pool.Taken(), static_cast<int64_t>(blocks.size()));
+}
+
+TEST(Pool, CutsChunksFromOneLargePageRegionAfterAnother)
+{
+    if (!Pool::kGroups)
+        GTEST_SKIP() << "the sanitizer's heap is in use";
+    constexpr uintptr_t kRegion = 2 * 1024 * 1024;
+    Pool pool;
+    // Every size class takes a chunk of its own: as many chunks as two regions hold.
+    std::vector<std::pair<unsigned char*, size_t>> blocks;
+    for (int copy = 0; copy < 2; ++copy) {
+        for (size_t size = Pool::kStep; size <= Pool::kLargest; size += Pool::kStep) {
+            auto* block = static_cast<unsigned char*>(pool.Take(size));
+            std::memset(block, static_cast<int>(blocks.size() & 0xff), size);
+            blocks.emplace_back(block, size);
+        }
+    }
+    std::set<uintptr_t> regions;
+    for (size_t index = 0; index < blocks.size(); ++index) {
+        const auto& [block, size] = blocks[index];
+        regions.insert(At(block) / kRegion);
+        EXPECT_EQ(At(block) / kRegion, (At(block) + size - 1) / kRegion) << "a block crosses a region's end";
+        for (size_t i = 0; i < size; ++i)
+            ASSERT_EQ(block[i], index & 0xff) << size;
+    }
+    EXPECT_GE(regions.size(), 2u);
 }
 
 } // namespace

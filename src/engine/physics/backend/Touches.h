@@ -53,7 +53,7 @@ private:
     void End(Touch& touch, std::vector<Notice>& exits);
     void Tell(const Key& key, int side);
 
-    std::map<Key, Touch, std::less<>, PoolAllocator<std::pair<const Key, Touch>>> m_touches;
+    std::map<Key, Touch, std::less<Key>, PoolAllocator<std::pair<const Key, Touch>>> m_touches;
     std::vector<Key> m_due;
     std::vector<Notice> m_exits;
 };
