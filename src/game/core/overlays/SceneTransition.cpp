@@ -120,6 +120,7 @@ void SceneTransition::OnStart()
 void SceneTransition::OnTransition(bool isOpen, const Callback& action)
 {
     m_action = action;
+    m_leaving = !isOpen;
     m_blockInput->SetActive(true);
     MainModel::readyToCheckInternet = false;
     StopRoutines();
@@ -166,6 +167,8 @@ Routine SceneTransition::IShowLoading()
 
 void SceneTransition::OnTeleport(Vec3 destination)
 {
+    if (m_leaving)
+        return;
     CloseFromOpen(kTeleportTime).OnComplete([this, destination] {
         GameController::MaskTeleClosed(destination);
         MoveBars(0, kTeleportTime, kTeleportHold).OnComplete([this] { m_blockInput->SetActive(false); });
@@ -174,6 +177,8 @@ void SceneTransition::OnTeleport(Vec3 destination)
 
 void SceneTransition::OnStartSkipCutscene()
 {
+    if (m_leaving)
+        return;
     CloseFromOpen(kSkipTime).OnComplete([this] {
         GameController::MaskSkipCutsceneClosed();
         m_blockInput->SetActive(false);
@@ -182,6 +187,8 @@ void SceneTransition::OnStartSkipCutscene()
 
 void SceneTransition::OnCutSceneTransition(bool isFull, float duration, bool finish)
 {
+    if (m_leaving)
+        return;
     StopRoutines();
     KillBarTweens();
     m_blockInput->SetActive(false);
@@ -227,6 +234,8 @@ void SceneTransition::EndCutScene(bool isFull, float seconds)
 
 void SceneTransition::OnCutSceneFinish()
 {
+    if (m_leaving)
+        return;
     KillBarTweens();
     MoveBars(0, kSwitchTime, kStripDelay).OnComplete([this] {
         CutSceneController::NextCutSceneAction();

@@ -36,7 +36,8 @@ private:
     Ref<SceneObject> m_currentSound;
 };
 
-/// Two bars that close over scene switches and teleports, and frame cutscenes. The latest request wins.
+/// Two bars that close over scene switches and teleports, and frame cutscenes. The latest request wins, but for one:
+/// once the bars close to switch scenes, the root that is being left can no longer stop them.
 class SceneTransition final : public Component {
 public:
     static void Describe(Schema<SceneTransition>& schema);
@@ -75,6 +76,8 @@ private:
 
     bool m_isClose = true;
     Callback m_action;
+    /// From a closing scene transition until the next opening.
+    bool m_leaving = false;
 };
 
 } // namespace kivra

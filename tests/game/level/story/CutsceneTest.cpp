@@ -83,6 +83,28 @@ TEST_F(CutsceneTest, AHurtOrLeavingGivesTheGameBackUnwatched)
     EXPECT_EQ(Watched(), "");
 }
 
+TEST_F(CutsceneTest, OneThatBeginsWhileTheLevelIsLeftLetsTheMaskClose)
+{
+    // The screen is on its way home; a cutscene, a teleport or a skip that the level asks for then is of no use.
+    for (const std::string_view cut : {"cutscene", "teleport", "skip"}) {
+        Start(1, kBoth);
+        GameController::QuitLevel();
+        ASSERT_TRUE(StepUntil([&] { return The<UiRect>("transition/top").Size().y > 0; }));
+        if (cut == "cutscene")
+            GameController::DoTrigger("opening", false, {});
+        else if (cut == "teleport")
+            GameController::Teleport(Hero().Position());
+        else
+            GameController::SkipCutscene();
+        EXPECT_TRUE(StepUntil([&] {
+            if (finishAd)
+                std::exchange(finishAd, {})();
+            return GetDriver().ReadyRoot() == SceneType::Home;
+        })) << cut;
+        EXPECT_FALSE(MainModel::inCutscene) << cut;
+    }
+}
+
 TEST_F(CutsceneTest, OnlyTheAcceptedBoardPlaysItsBranch)
 {
     for (const std::string answer : {"ok", "cancel", ""}) {
