@@ -7,6 +7,7 @@ namespace kivra {
 /// A walker that patrols, follows the hero inside one range and lunges when it steps into a smaller one.
 class LungingMonster : public WalkingMonster {
 public:
+    LungingMonster() { m_sensorsFollowComponent = true; }
     static void Describe(Schema<LungingMonster>& schema);
 
     void Attack() override;

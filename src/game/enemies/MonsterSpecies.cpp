@@ -54,6 +54,8 @@ void MonsterSpecies::OnEnable()
 
 void MonsterSpecies::OnDisable()
 {
+    if (!m_sensorsFollowComponent)
+        return;
     for (const auto& sensor : Sensors())
         if (sensor && sensor->Object().ActiveSelf()) {
             m_sensorsOffWhileDisabled.emplace_back(sensor->Object());

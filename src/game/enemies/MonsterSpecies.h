@@ -26,7 +26,8 @@ protected:
     virtual void OnAnimationStart(const TrackEntry& /*entry*/) {}
     virtual void OnAnimationComplete(const TrackEntry& /*entry*/) {}
     virtual void OnAnimationEvent(const TrackEntry& /*entry*/, const std::string& /*event*/) {}
-    /// The ranges that are off while it is paused or disabled. Empty ones are skipped.
+    /// The ranges that are off while it is paused, and while it is disabled where `m_sensorsFollowComponent` says so.
+    /// Empty ones are skipped.
     virtual std::vector<Ref<Collider>> Sensors() const { return {}; }
 
     void OnCreate() override;
@@ -73,6 +74,9 @@ protected:
     Ref<SceneObject> m_body;
     Sound m_audioDead;
     HeldSound m_soundMove;
+    /// Its sensors go off while the component is disabled too: for a species whose sensor lies apart from it or must
+    /// keep to its state. It says so in its constructor.
+    bool m_sensorsFollowComponent = false;
 
 private:
     std::vector<Ref<SceneObject>> m_detached;

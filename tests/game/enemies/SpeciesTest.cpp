@@ -170,5 +170,40 @@ TEST_F(SpeciesTest, EachGoesWithItsLevelInTheMiddleOfAnAttack)
     });
 }
 
+TEST_F(SpeciesTest, OnlyASensorThatLiesApartOrKeepsToItsStateGoesOffWithTheComponent)
+{
+    const struct {
+        const char* key;
+        const char* sensor;
+        bool follows;
+    } rows[] = {
+        {"monsters/pig", "follow", true},        {"monsters/chameleon", "follow", true},
+        {"monsters/frog", "follow", true},       {"monsters/monkey", "follow", true},
+        {"monsters/thornspike", "follow", true}, {"monsters/dirt-slime", "range", true},
+        {"monsters/forest-worm", "patch", true}, {"monsters/stonewarden-mole", "range", true},
+        {"monsters/dark-bat", "follow", false},  {"monsters/flame-dragon", "leave", false},
+        {"monsters/bone-pig", "range", false},   {"monsters/flame-golem", "range", false},
+        {"monsters/flame-goby", "range", false}, {"monsters/rock-baldur", "range", false},
+        {"monsters/scorpion", "follow", false},  {"monsters/skeleton", "range", false},
+    };
+    for (const auto& [key, name, follows] : rows) {
+        SCOPED_TRACE(key);
+        monster = Spawn(key);
+        Step();
+        // A detached sensor lies beside the monster.
+        const Ref<SceneObject> sensor = monster->Object().Find(name) ?: level->Find(name);
+        ASSERT_TRUE(sensor);
+        ASSERT_TRUE(sensor->ActiveSelf());
+        monster->SetEnabled(false);
+        Step();
+        EXPECT_EQ(sensor->ActiveSelf(), !follows);
+        monster->SetEnabled(true);
+        Step();
+        EXPECT_TRUE(sensor->ActiveSelf());
+        monster->Object().Destroy();
+        Step();
+    }
+}
+
 } // namespace
 } // namespace kivra

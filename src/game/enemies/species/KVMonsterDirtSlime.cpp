@@ -5,6 +5,8 @@ namespace kivra {
 /// Lies in the ground until the hero comes, then shuttles between two obstacles and sinks out of reach at each.
 class KVMonsterDirtSlime final : public WalkingMonster {
 public:
+    KVMonsterDirtSlime() { m_sensorsFollowComponent = true; }
+
     static void Describe(Schema<KVMonsterDirtSlime>& schema)
     {
         schema.Base<WalkingMonster>();

@@ -7,6 +7,8 @@ namespace kivra {
 /// Spits once at the hero, burrows, and comes up again somewhere else in its patch.
 class KVMonsterForestWorm final : public MonsterSpecies {
 public:
+    KVMonsterForestWorm() { m_sensorsFollowComponent = true; }
+
     static void Describe(Schema<KVMonsterForestWorm>& schema)
     {
         schema.Base<MonsterSpecies>();

@@ -6,6 +6,8 @@ namespace kivra {
 /// Burrows when the hero enters its patch, tracks it from below, where no blow reaches, and erupts.
 class KVMonsterStonewardenMole final : public WalkingMonster {
 public:
+    KVMonsterStonewardenMole() { m_sensorsFollowComponent = true; }
+
     static void Describe(Schema<KVMonsterStonewardenMole>& schema)
     {
         schema.Base<WalkingMonster>();
