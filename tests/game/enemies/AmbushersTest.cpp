@@ -236,6 +236,32 @@ TEST_F(AmbushersTest, AGolemThatLosesTheHeroDuringAThrowFloatsOnAfterIt)
     EXPECT_TRUE(StepUntil([&] { return std::abs(monster->Position().x - stopped) > 1; }, 3));
 }
 
+TEST_F(AmbushersTest, TheGolemBowlsOncePerEntryAtAHeroWhoStaysInItsRange)
+{
+    // As shipped, and with its own defaults for what the content may leave out.
+    for (const char* golem : {"monsters/flame-golem",
+                              "{extends: monsters/flame-golem, KVMonsterFlameGolem: {m_moveTime: 4, m_atkDelayTime: 1, "
+                              "m_activeRangeSize: [1, 1], m_activeRangeOffset: [0, 0]}}"}) {
+        SCOPED_TRACE(golem);
+        monster = Spawn(golem, {-2, 0});
+        int attacks = 0;
+        const auto countFor = [&](float seconds) {
+            for (bool was = monster->IsAttacking(); seconds > 0; seconds -= Clock::Delta(), Step())
+                attacks += !std::exchange(was, monster->IsAttacking()) && monster->IsAttacking();
+        };
+        MoveHero(monster->Position().XY());
+        countFor(8);
+        EXPECT_EQ(attacks, 1);
+        MoveHero({100, 100});
+        countFor(1);
+        MoveHero(monster->Position().XY());
+        countFor(3);
+        EXPECT_EQ(attacks, 2);
+        monster->Object().Destroy();
+        Step();
+    }
+}
+
 TEST_F(AmbushersTest, AKilledGolemDiesOnTheGroundOrAfterFallingIntoAPit)
 {
     monster = Spawn("monsters/flame-golem", {0, 4});
