@@ -15,6 +15,13 @@ protected:
         return StepUntil([&] { return beast->Position().y > 1.5f; });
     }
     bool ClawsOut() const { return beast->Object().Find("claws")->Active(); }
+    void PauseADancerThatFollowsTheHero()
+    {
+        beast = Spawn("monsters/wind-dancer", {6, 4});
+        MoveHero({0, 0});
+        StepSeconds(1);
+        beast->PauseBehaviour();
+    }
 
     Ref<KVObjectMonster> beast;
 };
@@ -124,6 +131,27 @@ TEST_F(BeastsTest, TheDancerHoversOnTheNearerSideThenFiresIceAndATornado)
     StepSeconds(1);
     const Vec2 rest = beast->Position();
     EXPECT_FALSE(Plays("attack", 5));
+    EXPECT_NEAR(Distance(beast->Position(), rest), 0, 0.01f);
+}
+
+TEST_F(BeastsTest, APausedDancerThatFollowsTheHeroGoesOnAttackingHim)
+{
+    PauseADancerThatFollowsTheHero();
+    ASSERT_TRUE(Plays("attack", 4));
+    EXPECT_TRUE(StepUntil([&] { return level->GetAllInChildren<KVEnemyBullet>().size() == 3; }, 1));
+    EXPECT_FALSE(beast->myRigidbody->IsSimulated());
+}
+
+TEST_F(BeastsTest, ADancerLetGoAfterTheHeroLeftWhileItWasPausedFinishesItsMoveAndStaysBehind)
+{
+    PauseADancerThatFollowsTheHero();
+    ASSERT_TRUE(Plays("up", 4));
+    MoveHero({100, 100});
+    Step();
+    beast->StartBehaviour();
+    ASSERT_TRUE(Plays("attack", 2));
+    const Vec2 rest = beast->Position();
+    EXPECT_FALSE(Plays("skill_view", 4));
     EXPECT_NEAR(Distance(beast->Position(), rest), 0, 0.01f);
 }
 
