@@ -64,6 +64,26 @@ TEST_F(WalkersTest, ThePigChargesOffALedgeIntoTheWallAndShakesTheCameraOnlyNearT
     EXPECT_EQ(pig->skeleton->Animation(), "attack");
 }
 
+TEST_F(WalkersTest, ADeadPigNoLongerMindsTheHeroComingOrGoing)
+{
+    const Vec2 near{3, 0};
+    const Vec2 away{100, 100};
+    for (const auto& [before, after] : {std::pair{away, near}, {near, away}}) {
+        const auto pig = Spawn("monsters/bone-pig");
+        const auto inRange = [&] { return pig->Type().describe().Write(pig.Get()).Find("m_playerInRange")->AsBool(); };
+        MoveHero(before);
+        Step(2);
+        const bool wasInRange = inRange();
+        EXPECT_EQ(wasInRange, before == near);
+        Hit(*pig, 1000);
+        MoveHero(after);
+        Step(2);
+        EXPECT_EQ(pig->skeleton->Animation(), "die");
+        EXPECT_EQ(inRange(), wasInRange);
+        pig->Object().Destroy();
+    }
+}
+
 TEST_F(WalkersTest, TheMonkeyFollowsAndLungesOncePerEntryAfterItsCooldown)
 {
     const auto monkey =

@@ -18,6 +18,7 @@ public:
         FIELD(m_audioWalk);
         FIELD(m_audioRun);
         FIELD(m_audioHitWall);
+        schema.Shown("m_playerInRange", &KVMonsterBonePig::m_playerInRange);
     }
 
 private:
@@ -66,12 +67,18 @@ private:
 
     void PlayerInRange(Collider&) override
     {
+        if (isDead())
+            return;
         m_playerInRange = true;
         if (!IsAttacking())
             Attack();
     }
 
-    void PlayerOutRange(Collider&) override { m_playerInRange = false; }
+    void PlayerOutRange(Collider&) override
+    {
+        if (!isDead())
+            m_playerInRange = false;
+    }
 
     void Attack() override
     {
