@@ -57,16 +57,20 @@ TEST_F(SceneryTest, ACameraShowStartsOnceByItsKeyOrElseByEntry)
     EXPECT_FALSE(Named("walk-in/view").Active());
 }
 
-TEST_F(SceneryTest, AShowWithoutAKeyAlsoStartsOnATriggerWithTheEmptyKey)
+TEST_F(SceneryTest, AShowWithoutAKeyIgnoresEveryTriggerEvenTheEmptyKey)
 {
     LoadLevel(R"(objects: [{extends: objects/camera-show, at: [60, 4]},
         {extends: objects/trigger, at: [30, 4], vars: {key: ""}}])");
     std::vector<bool> input;
     GameController::activeInputEvent.Add([&](bool on) { input.push_back(on); });
     MoveHero(30);
-    EXPECT_TRUE(Named("camera-show/view").Active());
+    Send("");
+    Send("look");
     StepSeconds(2.5f);
+    EXPECT_FALSE(Named("camera-show/view").Active());
+    EXPECT_TRUE(input.empty());
     MoveHero(60);
+    EXPECT_TRUE(Named("camera-show/view").Active());
     StepSeconds(2.5f);
     EXPECT_EQ(input, (std::vector{false, true}));
 }

@@ -77,8 +77,8 @@ void KVObjectTriggerVirtualCamera::OnTriggerEnter(Collider& other)
 
 void KVObjectTriggerVirtualCamera::OnTrigger(const std::string& key, bool state, Ref<SceneObject>)
 {
-    // An empty key is a key like any other: such a show also starts on a trigger with the empty key.
-    if (!m_actived && key == m_key && state)
+    // A show without a key is started by the hero alone, not even by a trigger with the empty key.
+    if (!m_actived && !m_key.empty() && key == m_key && state)
         Run(IShow());
 }
 
