@@ -10,20 +10,20 @@
 
 namespace kivra {
 
-REGISTER_COMPONENT(CameraBlendController);
+REGISTER_COMPONENT(CinemachineBlendController);
 REGISTER_COMPONENT(ChangeBackgroundColor);
 REGISTER_COMPONENT(PlayerDummy);
 REGISTER_COMPONENT(PlayerKivraDummy);
 REGISTER_COMPONENT(CutSceneRescue);
 REGISTER_COMPONENT(CutSceneSkin);
 
-void CameraBlendController::Describe(Schema<CameraBlendController>& schema)
+void CinemachineBlendController::Describe(Schema<CinemachineBlendController>& schema)
 {
     FIELD(m_blendTime);
     FIELD(m_hasToBeDisable);
 }
 
-void CameraBlendController::OnCreate()
+void CinemachineBlendController::OnCreate()
 {
     Listen(CutSceneController::beginFinishEvent, [this] {
         if (m_hasToBeDisable)
@@ -31,7 +31,7 @@ void CameraBlendController::OnCreate()
     });
 }
 
-void CameraBlendController::OnEnable()
+void CinemachineBlendController::OnEnable()
 {
     GameController::UpdateBlendTime(m_blendTime);
 }

@@ -8,9 +8,9 @@ class Skeleton;
 class Sprite;
 
 /// Sets how long the level camera takes to blend, each time its object is switched on.
-class CameraBlendController final : public Component {
+class CinemachineBlendController final : public Component {
 public:
-    static void Describe(Schema<CameraBlendController>& schema);
+    static void Describe(Schema<CinemachineBlendController>& schema);
 
     float BlendTime() const { return m_blendTime; }
     void SetBlendTime(float seconds) { m_blendTime = seconds; }

@@ -5,7 +5,7 @@
 
 namespace kivra {
 
-class CameraBlendController;
+class CinemachineBlendController;
 
 /// A zone that has its own view of the hero.
 class ObjectCameraPath final : public Component {
@@ -53,7 +53,7 @@ private:
     std::string m_key;
     float m_blendTime = 3;
     float m_showTime = 3;
-    Ref<CameraBlendController> m_blendController;
+    Ref<CinemachineBlendController> m_blendController;
     Ref<SceneObject> m_virtualCamera;
 
     Vec3 m_virtualCameraPosition;
