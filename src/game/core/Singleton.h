@@ -4,7 +4,7 @@
 
 namespace kivra {
 
-/// The base of a service `T` that exists once and outlives every scene. Later copies remove themselves.
+/// The base of a service `T` that exists once in a world and outlives every scene. Later copies remove themselves.
 template <class T>
 class Singleton : public Component {
 public:
@@ -33,7 +33,7 @@ private:
         return true;
     }
 
-    inline static Ref<T> s_instance;
+    inline static Ref<T>& s_instance = PerWorld<Ref<T>>();
 };
 
 } // namespace kivra

@@ -11,7 +11,7 @@ REGISTER_COMPONENT(Lighthouse);
 
 using SingletonTest = SceneTest;
 
-TEST_F(SingletonTest, TheFirstOutlivesItsSceneAndLaterOnesGoUntilItIsDestroyed)
+TEST_F(SingletonTest, TheFirstOutlivesItsScenesButNotItsWorld)
 {
     Log::Capture log;
     const Ref<SceneObject> scene = Load("children: {first: {Lighthouse: {}}, second: {Lighthouse: {}}}");
@@ -24,6 +24,11 @@ TEST_F(SingletonTest, TheFirstOutlivesItsSceneAndLaterOnesGoUntilItIsDestroyed)
     Lighthouse::Instance()->Object().DestroyNow();
     Load("{name: heir, Lighthouse: {}}");
     EXPECT_EQ(Lighthouse::Instance()->Object().Name(), "heir");
+
+    NewWorld();
+    EXPECT_FALSE(Lighthouse::Instance());
+    Load("{name: newcomer, Lighthouse: {}}");
+    EXPECT_EQ(Lighthouse::Instance()->Object().Name(), "newcomer");
 }
 
 TEST(LazyValueTest, ComputesUntilItSucceedsAndNeverOnceSet)
