@@ -96,6 +96,21 @@ TEST(ResolverTest, AChildWithANewBaseKeepsOnlyItsPlaceAndPose)
     EXPECT_TRUE(bar["children"].IsNull());
 }
 
+TEST(ResolverTest, AChildIsNamedByTheNameItIsGivenElseByItsKey)
+{
+    const auto names = [](std::string_view yaml) {
+        std::vector<std::string> found;
+        const Value document = Resolve(yaml).document;
+        for (const Value& child : document["children"].Items())
+            found.push_back(child["name"].AsText());
+        return found;
+    };
+    EXPECT_THAT(names("children: {b1: {extends: sign, name: boss-a}, b2: sign, b3: {extends: sign}}"),
+                testing::ElementsAre("boss-a", "b2", "b3"));
+    EXPECT_THAT(names("{extends: walker, children: {eye: {name: iris}, iris: {at: [1, 1]}}}"),
+                testing::ElementsAre("bar", "iris"));
+}
+
 TEST(ResolverTest, VariablesReachTheSubtreeAndTheNearestWins)
 {
     ExpectResolves("{vars: {text: Exit, width: 9}, children: [{extends: sign, vars: {text: $text}}]}",

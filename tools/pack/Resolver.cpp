@@ -216,7 +216,9 @@ void Resolver::ApplyChild(Value& object, const std::string& path, const Value& s
     } else {
         Apply(*child, source);
     }
-    child->Set("name", name);
+    // A name written at the child wins over its key.
+    if (!(source.IsMap() && source.Find("name")))
+        child->Set("name", Located(Value(name), source));
 }
 
 void Resolver::Adopt(Value& owner, Value object)
