@@ -32,8 +32,14 @@ struct Cake final : Component {
     Ref<SceneObject> next;
 };
 
+/// Known by its name.
+struct Candle final : Component {
+    static void Describe(Schema<Candle>& schema) { schema.NameContains("candle"); }
+};
+
 REGISTER_ASSET(Recipe);
 REGISTER_COMPONENT(Cake);
+REGISTER_COMPONENT(Candle);
 
 /// Packs a small bakery: two templates that refer to each other, a level and the asset they share.
 class PackerTest : public testing::Test {
@@ -143,6 +149,24 @@ TEST_F(PackerTest, OneRunReportsEveryMistakeWithItsLine)
                                   testing::ContainsRegex(fmt::format("bad.yaml:{}: .*{}", i + 1, mistakes[i].second))));
     EXPECT_THAT(problems, testing::Contains(HasSubstr("broken.yaml:2: ")));
     EXPECT_THAT(problems, testing::Contains(HasSubstr("'cakes/a' is already defined")));
+}
+
+TEST_F(PackerTest, ANameThatAClassNeedsIsCheckedWhereTheNameIsGiven)
+{
+    source.Write("templates/candles/all.yaml",
+                 "{define: tall, name: tall-candle, Candle: {}}\n---\n{define: short, Candle: {}}");
+    source.Write("levels/table.yaml", "children:\n"
+                                      "  first: candles/tall\n"
+                                      "  second: {extends: candles/tall, name: wick}\n"
+                                      "  third-candle: {extends: candles/tall}\n"
+                                      "  fourth: {extends: candles/tall, name: candle-4}\n"
+                                      "  fifth: {extends: candles/tall, at: [1, 0]}\n");
+    const auto refused = [](std::string_view at, std::string_view name) {
+        return HasSubstr(fmt::format(R"({}: Candle needs "candle" in its object's name, which is "{}")", at, name));
+    };
+    EXPECT_THAT(Pack(),
+                testing::UnorderedElementsAre(refused("all.yaml:3", "short"), refused("table.yaml:2", "first"),
+                                              refused("table.yaml:3", "wick"), refused("table.yaml:6", "fifth")));
 }
 
 TEST_F(PackerTest, ADamagedCatalogueIsRefusedByName)

@@ -55,6 +55,8 @@ struct Description {
     std::vector<Field> fields;
     std::vector<Receiver> receivers;
     std::vector<std::function<std::string(void* object)>> checks;
+    /// Texts that a component's object must have in its name.
+    std::vector<std::string_view> nameTexts;
 };
 
 /// Starts a routine that a message or an event has called for.
@@ -205,6 +207,10 @@ public:
     {
         m_description.checks.push_back([check](void* self) -> std::string { return check(detail::Unerase<T>(self)); });
     }
+
+    /// A rule for content: the component's object has this text in its name, for code that tells such objects by
+    /// their names. Reported where the name is given.
+    void NameContains(std::string_view text) { m_description.nameTexts.push_back(text); }
 
     void Fill() { FillFrom(&T::Describe); }
 

@@ -23,14 +23,14 @@ const ComponentType* TypeNamedBy(std::string_view key)
     return ComponentType::Find(key.substr(0, key.find('#')));
 }
 
-/// Calls `visit(component, fields)` for every component of a tree that was built from the document.
+/// Calls `visit(component, fields, object's document)` for every component of a tree that was built from the document.
 template <class Visit>
 void ForEachComponent(SceneObject& object, const Value& document, Visit& visit)
 {
     int index = 0;
     for (const Value::Member& entry : document["components"].Members()) {
         if (TypeNamedBy(entry.key))
-            visit(object.ComponentAt(index++), entry.value);
+            visit(object.ComponentAt(index++), entry.value, document);
     }
     index = 0;
     ForEachChild(document, [&](const std::string&, const Value& child) {
@@ -51,6 +51,18 @@ int ReadLayer(const Value& value, Reader& reader)
 {
     const std::optional<int> layer = value.IsNumber() ? value.AsInt() : Layers::Find(detail::KeyText(value));
     return reader.Expect(layer && *layer >= 0 && *layer < Layers::kCount, value, "a layer") ? *layer : 0;
+}
+
+/// Reports each text that a class needs and the name of its object lacks, where the name is given.
+void CheckName(const Component& component, const Value& object, Reader& reader)
+{
+    const Description& description = component.Type().describe();
+    const std::string& name = component.Object().Name();
+    const Value& at = object.Find("name") ? object["name"] : object;
+    for (const std::string_view text : description.nameTexts)
+        if (name.find(text) == std::string::npos)
+            reader.Error(
+                at, fmt::format("{} needs \"{}\" in its object's name, which is \"{}\"", description.name, text, name));
 }
 
 } // namespace
@@ -99,12 +111,13 @@ void Templates::BuildInto(SceneObject& object, const Value& document, Reader& re
 void Templates::Wire(SceneObject& root, const Value& document, Reader& reader)
 {
     const Ref<SceneObject> outerOrigin = reader.origin;
-    auto read = [&](Component& component, const Value& fields) {
+    auto read = [&](Component& component, const Value& fields, const Value&) {
         reader.origin = component.Object();
         component.Type().describe().Read(fields, &component, reader);
     };
-    auto validate = [&](Component& component, const Value& fields) {
+    auto validate = [&](Component& component, const Value& fields, const Value& object) {
         component.Type().describe().Validate(fields, &component, reader);
+        CheckName(component, object, reader);
     };
     ForEachComponent(root, document, read);
     ForEachComponent(root, document, validate);

@@ -56,6 +56,7 @@ void KVObjectBoss::Describe(Schema<KVObjectBoss>& schema)
     FIELD(coin);
     REQUIRED(m_virtualCamera);
     schema.Shown("canAttacked", &KVObjectBoss::canAttacked);
+    schema.NameContains("boss"); // the kill report tells a boss from a monster by its name
     schema.Check([](const KVObjectBoss& boss) {
         const bool canDie = boss.healthProgress && boss.skeleton && !boss.deadAnimation.empty();
         return canDie ? "" : "a boss cannot die without healthProgress, skeleton and deadAnimation";

@@ -72,9 +72,9 @@ TEST_F(KVObjectBossTest, StopsPayingWhenTheRunEnds)
 
 TEST_F(KVObjectBossTest, TwoBossesStartAfterTheirOwnIntrosAndPayOnce)
 {
-    Add("children: {bull: {extends: bosses/goldhorn, at: [6, 0]}, "
-        "queen: {extends: bosses/storm-queen, at: [5, 1]}}");
-    const Ref<KVObjectBoss> bull = The<KVObjectBoss>("bull"), queen = The<KVObjectBoss>("queen");
+    Add("children: {boss-bull: {extends: bosses/goldhorn, at: [6, 0]}, "
+        "boss-queen: {extends: bosses/storm-queen, at: [5, 1]}}");
+    const Ref<KVObjectBoss> bull = The<KVObjectBoss>("boss-bull"), queen = The<KVObjectBoss>("boss-queen");
     Step(2);
     MoveHero({-5, 0});
     ASSERT_TRUE(StepUntil([&] { return bull->canAttacked; }));
@@ -95,6 +95,24 @@ TEST_F(KVObjectBossTest, TwoBossesStartAfterTheirOwnIntrosAndPayOnce)
     EXPECT_FALSE(queen);
     EXPECT_EQ(Points(), 3);
     EXPECT_EQ(keys.size(), 1);
+}
+
+TEST_F(KVObjectBossTest, IsReportedUnderTheNameItIsGivenAndRefusedUnderOneWithoutBoss)
+{
+    EXPECT_THAT([&] { Add("children: {b1: bosses/scarecrow}"); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::HasSubstr(R"(KVBossScarecrow needs "boss" in its object's name, which is "b1")")));
+    EXPECT_ANY_THROW(Add("children: {b1: {extends: bosses/scarecrow, name: scarecrow}}"));
+
+    std::vector<std::string> kills;
+    GameController::killBossEvent.Add([&](int, const std::string& name) { kills.push_back(name); });
+    Add("children: {b1: {extends: bosses/scarecrow, name: boss-a, at: [6, 0]}}");
+    boss = The<KVObjectBoss>("boss-a");
+    Step(2);
+    MoveHero({-5, 0});
+    ASSERT_TRUE(StepUntil([&] { return boss->canAttacked; }, 20));
+    Slay(boss);
+    EXPECT_EQ(kills, std::vector<std::string>{"boss-a"});
 }
 
 TEST_F(KVObjectBossTest, WithoutAHeroItNeitherTurnsNorFights)
