@@ -1,3 +1,5 @@
+#include "engine/animation/Skeleton.h"
+#include "engine/ui/Button.h"
 #include "game/core/hubs/CutSceneController.h"
 #include "game/level/widgets/IdleChestManager.h"
 #include "tests/game/level/InLevelTest.h"
@@ -44,6 +46,30 @@ TEST_F(IdleChestTest, PaysOnceAcrossARestartAndAMovedClock)
     StepSeconds(4);
     EXPECT_EQ(MainModel::totalCoin, coins + 50);
     EXPECT_EQ(Index(), 1);
+}
+
+TEST_F(IdleChestTest, ATapAheadOfTheCountdownOnScreenEndsIt)
+{
+    // Left running, the lagging countdown would open the chest again while it pays, or leave it "ready" afterwards.
+    for (const int shown : {2, 5}) {
+        SCOPED_TRACE(shown);
+        Preferences::SetInt("idle-chest-index", 0);
+        Preferences::SetString("chest-start-time", fmt::format("{}", Clock::Now() - 60 + shown));
+        Preferences::SetString("chest-countdown-time", "60");
+        Start();
+        const int coins = MainModel::totalCoin;
+        Clock::AdvanceNow(10);
+        EXPECT_THAT(Timer(), testing::StartsWith("00:0"));
+        for (int tap = 0; tap < 12; ++tap) {
+            TapChest();
+            StepSeconds(0.5f);
+        }
+        EXPECT_EQ(MainModel::totalCoin, coins + 50);
+        EXPECT_EQ(The<Skeleton>("idle-chest/chest/body/figure").Animation(), "idle");
+        EXPECT_FALSE(The<Button>("idle-chest/chest/body/button").interactable);
+        EXPECT_THAT(Timer(), testing::StartsWith("01:5"));
+        Restart();
+    }
 }
 
 TEST_F(IdleChestTest, ACutsceneWaitsForThePayoutAndTheListWraps)

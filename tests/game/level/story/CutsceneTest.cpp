@@ -193,5 +193,22 @@ TEST_F(CutsceneTest, TheBossCardShowsEveryBoss)
     EXPECT_GT(pictures.Child(1).Right().x, 0);
 }
 
+TEST_F(CutsceneTest, TheBossCardLeavesAPausedGameStill)
+{
+    Start();
+    GameController::DisplayCutsceneBoss(CutsceneBossType::Scarecrow);
+    StepSeconds(1);
+    Press(Key::Escape);
+    ASSERT_TRUE(StepUntil([] { return Clock::TimeScale() == 0; }));
+    StepSeconds(2.5f);
+    EXPECT_FALSE(Named("boss-card").Active());
+    EXPECT_EQ(Clock::TimeScale(), 0);
+
+    Press(Key::Escape);
+    StepSeconds(1);
+    EXPECT_FALSE(MainModel::paused);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
 } // namespace
 } // namespace kivra
