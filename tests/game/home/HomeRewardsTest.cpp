@@ -223,15 +223,16 @@ TEST_F(HomeRewardsTest, ACollectionBossPaysOnceAndThenCoolsDown)
     EXPECT_EQ(MainModel::gameInfo->levelPath, "trial_bossGoldHorn");
 }
 
-TEST_F(HomeRewardsTest, AnEmptyBossRecordLeavesEachBossItsOwnLevel)
+TEST_F(HomeRewardsTest, AnEmptyBossRecordIsNotCountedAndLeavesEachBossItsOwnLevel)
 {
     auto& trials = ConfigLoader::config->bossLevels;
     trials.insert(trials.begin(), BossConfig{});
     ReopenAt(0, 3);
     TapAndWait("button-bosses");
     Tap("bossGoldHorn/play");
-    WaitForRoot(SceneType::Game);
-    EXPECT_EQ(MainModel::gameInfo->level, 1);
+    WaitForInput();
+    EXPECT_EQ(MainModel::gameInfo->world, -1);
+    EXPECT_EQ(MainModel::gameInfo->level, 0);
     EXPECT_EQ(MainModel::gameInfo->levelPath, "trial_bossGoldHorn");
 }
 

@@ -40,12 +40,6 @@ std::string PlayedPath(const std::string& levelPath)
     return test != RemoteConfig::testLevels.end() ? test->second : levelPath;
 }
 
-const BossConfig* FindBossLevel(int index)
-{
-    const auto& config = ConfigLoader::config;
-    return config && index >= 0 && index < std::ssize(config->bossLevels) ? &config->bossLevels[index] : nullptr;
-}
-
 const MusicByWorld* FindMusic(int worldIndex)
 {
     const WorldLevelConfig* world = ConfigLoader::GetWorldByIndex(worldIndex);
@@ -183,6 +177,16 @@ std::string ConfigLoader::GetLevelString(int world, int level, std::string_view 
     return number == 0 ? "Tutorial" : fmt::format("{}{}", prefix, number);
 }
 
+const BossConfig* ConfigLoader::GetBossLevel(int index)
+{
+    if (!config || index < 0)
+        return nullptr;
+    for (const BossConfig& boss : config->bossLevels)
+        if (!boss.bossName.empty() && index-- == 0)
+            return &boss;
+    return nullptr;
+}
+
 const WorldLevelConfig* ConfigLoader::GetWorldByIndex(int index)
 {
     return index < 0 || worlds().empty() ? nullptr : &worlds()[index % WorldCount()];
@@ -191,7 +195,7 @@ const WorldLevelConfig* ConfigLoader::GetWorldByIndex(int index)
 std::optional<LevelConfig> ConfigLoader::GetLevel(int worldIndex, int levelIndex, PlayMode playMode)
 {
     if (playMode == PlayMode::Boss) {
-        const BossConfig* boss = FindBossLevel(levelIndex);
+        const BossConfig* boss = GetBossLevel(levelIndex);
         return boss ? std::optional(LevelConfig{boss->bossName, boss->levelPath}) : std::nullopt;
     }
     const WorldLevelConfig* world = GetWorldByIndex(worldIndex);
@@ -348,7 +352,7 @@ ConfigLoader::Clip ConfigLoader::GetBossMusicByMode(int worldIndex, int levelInd
                                                     PlayMode playMode)
 {
     if (playMode == PlayMode::Boss) {
-        const BossConfig* boss = FindBossLevel(levelIndex);
+        const BossConfig* boss = GetBossLevel(levelIndex);
         return boss ? boss->bossMusic : defaultClip;
     }
     const MusicByWorld* music = FindMusic(worldIndex);

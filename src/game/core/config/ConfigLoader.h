@@ -66,6 +66,8 @@ public:
 
     // Bosses and the progress bar.
     static std::vector<BossInfo> GetAllBoss();
+    /// The boss level that the boss collection numbers so: records without a boss name are not counted.
+    static const BossConfig* GetBossLevel(int index);
     static std::shared_ptr<Picture> FindBossAvatar(std::string_view bossName);
     /// The first boss level at or after the position.
     static std::optional<MapInfo> GetNextBossLevel(int worldIndex, int levelIndex);

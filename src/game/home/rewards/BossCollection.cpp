@@ -189,12 +189,14 @@ void PopupBossCollection::PlayBoss(const std::string& bossName)
     MainController::ClosePopup(PopupType::BossCollection);
     if (!ConfigLoader::config || !currentBossName.empty())
         return;
-    const std::vector<BossConfig>& trials = ConfigLoader::config->bossLevels;
-    const BossConfig* trial = FindFirst(trials, &BossConfig::bossName, bossName);
+    // Numbered as the boss levels are looked up: empty records are not counted.
+    int index = 0;
+    const BossConfig* trial = nullptr;
+    while ((trial = ConfigLoader::GetBossLevel(index)) && trial->bossName != bossName)
+        ++index;
     if (!trial)
         return;
     currentBossName = bossName;
-    const int index = static_cast<int>(trial - trials.data());
     MainController::PlayGame(-1, index, PlayMode::Boss);
     TrackingManager::PlayBoss(index);
     TrackingEachBoss(currentBossName);

@@ -49,8 +49,9 @@ void GamePlayScene::SetUpDisplay()
 void GamePlayScene::InitUI(int maxPoint)
 {
     const GameInfo& game = *MainModel::gameInfo;
-    if (game.playMode == PlayMode::Boss)
-        backgroundSound = PlayMusic(ConfigLoader::config->bossLevels.at(game.level).defaultMusic);
+    const BossConfig* boss = game.playMode == PlayMode::Boss ? ConfigLoader::GetBossLevel(game.level) : nullptr;
+    if (boss)
+        backgroundSound = PlayMusic(boss->defaultMusic);
     else
         PlayLevelMusic();
 

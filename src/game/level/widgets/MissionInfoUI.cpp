@@ -113,7 +113,8 @@ void MissionInfoUI::OnStart()
 
 void MissionInfoUI::ShowBoss()
 {
-    const std::string title = BossTitle(ConfigLoader::config->bossLevels.at(MainModel::gameInfo->level).bossName);
+    const BossConfig* boss = ConfigLoader::GetBossLevel(MainModel::gameInfo->level);
+    const std::string title = BossTitle(boss ? boss->bossName : "");
     if (title == "Dark Scarecrow")
         bossAmount = 2;
     listMission[0]->ChangeNameText("Boss " + title);
