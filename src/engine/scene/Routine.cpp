@@ -17,6 +17,16 @@ Routines::Moment MomentOf(Wait::Kind kind)
                                             : Routines::Moment::Frame;
 }
 
+double ClockOf(Wait::Kind kind)
+{
+    return kind == Wait::Kind::RealSeconds ? Clock::ExactRealTime() : Clock::ExactTime();
+}
+
+bool IsSeconds(Wait::Kind kind)
+{
+    return kind == Wait::Kind::Seconds || kind == Wait::Kind::RealSeconds;
+}
+
 } // namespace
 
 void Routine::promise_type::unhandled_exception()
@@ -39,7 +49,15 @@ void Routine::await_suspend(Handle caller)
 void Wait::await_suspend(Routine::Handle caller)
 {
     RoutineState& state = *caller.promise().state;
+    // The state still holds the wait that has just ended.
+    const bool inARow =
+        IsSeconds(kind) && state.wait.kind == kind && state.wait.deadline - kDeadlineSlack > state.waitBegan;
+    const double deadlineInARow = state.wait.deadline + length;
     state.wait = *this;
+    if (inARow)
+        state.wait.deadline = deadlineInARow;
+    if (IsSeconds(kind))
+        state.waitBegan = ClockOf(kind);
     state.waitFrame = Clock::Frame();
     state.waiting = true;
 }
@@ -61,12 +79,12 @@ Wait FixedStep()
 
 Wait Seconds(float seconds)
 {
-    return {Wait::Kind::Seconds, Clock::ExactTime() + seconds};
+    return {Wait::Kind::Seconds, Clock::ExactTime() + seconds, {}, seconds};
 }
 
 Wait RealSeconds(float seconds)
 {
-    return {Wait::Kind::RealSeconds, Clock::ExactRealTime() + seconds};
+    return {Wait::Kind::RealSeconds, Clock::ExactRealTime() + seconds, {}, seconds};
 }
 
 Wait Until(std::function<bool()> condition)

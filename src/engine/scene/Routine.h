@@ -40,13 +40,18 @@ private:
     Handle m_handle;
 };
 
-/// What a routine awaits. Every wait but the two within a frame lasts at least until the next frame.
+/// What a routine awaits. Every wait but the two within a frame lasts at least until the next frame. A wait of
+/// seconds that comes straight after another on the same clock counts from that one's deadline rather than from the
+/// frame that ended it, so that a run of waits that are not whole frames keeps to its total; unless that deadline had
+/// already passed when the other began, as a wait of 0 s has.
 struct [[nodiscard]] Wait {
     enum class Kind { Frame, EndOfFrame, FixedStep, Seconds, RealSeconds, Until };
 
     Kind kind = Kind::Frame;
     double deadline = 0;
     std::function<bool()> condition;
+    /// Of a wait of seconds.
+    double length = 0;
 
     bool await_ready() const { return false; }
     void await_suspend(Routine::Handle caller);

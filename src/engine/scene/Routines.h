@@ -19,6 +19,8 @@ struct RoutineState {
     WeakRef owner;
     Wait wait;
     int waitFrame = 0;
+    /// On the clock of a wait of seconds.
+    double waitBegan = 0;
     bool waiting = false;
     bool executing = false;
     bool ended = false;

@@ -252,6 +252,40 @@ TEST_F(SceneRuntime, WaitsLastAsLongAsTheySay)
         EXPECT_EQ(frames[i], cases[i].second) << i;
 }
 
+Routine IStampEach(std::vector<std::function<Wait()>> waits, std::vector<int>* frames)
+{
+    for (const std::function<Wait()>& wait : waits) {
+        co_await wait();
+        frames->push_back(Clock::Frame());
+    }
+}
+
+TEST_F(SceneRuntime, ARunOfWaitsKeepsToItsTotal)
+{
+    using Waits = std::vector<std::function<Wait()>>;
+    const auto seconds = [](float length) { return [length] { return Seconds(length); }; };
+    const auto real = [](float length) { return [length] { return RealSeconds(length); }; };
+    const struct {
+        Waits waits;
+        std::vector<int> frames;
+    } cases[] = {
+        // 0.02 s is 1.2 frames: sixteen such waits end 0.32 s in, not 32 frames in.
+        {Waits(16, seconds(0.02f)), {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 20}},
+        {Waits(3, real(0.02f)), {2, 3, 4}},
+        // Each of these starts the count anew: another clock, a frame, and a wait that only lasted its frame.
+        {{seconds(0.02f), real(0.02f)}, {2, 4}},
+        {{seconds(0.02f), NextFrame, seconds(0.02f)}, {2, 3, 5}},
+        {{seconds(0), seconds(0.02f)}, {1, 3}},
+    };
+    const Ref<Witness> owner = Make("a");
+    std::vector<int> frames[std::size(cases)];
+    for (size_t i = 0; i < std::size(cases); ++i)
+        owner->Run(IStampEach(cases[i].waits, &frames[i]));
+    Step(25);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(frames[i], cases[i].frames) << i;
+}
+
 Routine IInner(Ref<Witness> self, std::string word)
 {
     co_await NextFrame();
