@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "game/enemies/projectiles/AreaDamage.h"
 #include "tests/support/BossTest.h"
 
@@ -18,6 +19,9 @@ TEST_F(GoldhornTest, StopsShortOfTheHeroShovesAndThenSlamsATrailToTheWall)
 
     MoveHero({10, 0});
     ASSERT_TRUE(Reaches("skill2"));
+    // The real hero steps physics with each frame; on the fixed clock a segment, live for a frame or two, may fall
+    // between two steps.
+    Physics::SetStepsPerFrame(true);
     wounds.clear();
     StepSeconds(1.8f);
     ASSERT_FALSE(wounds.empty());

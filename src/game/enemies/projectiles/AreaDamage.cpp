@@ -135,16 +135,10 @@ void KVObjectDealDamageTrail::Init(const ContactFilter&, const DamageDealerInfo&
     Object().Destroy(kTrailLifetime);
 }
 
-// Beats are about as long as frames, so each segment is timed from the slam: waits in a row would add up their
-// rounding.
 Routine KVObjectDealDamageTrail::ISpreadOut()
 {
-    double due = Clock::ExactTime();
-    for (const Ref<SceneObject>& segment : m_right->Children()) {
-        Run(FlashSegment(segment, m_audioExplode, kTrailBeat));
-        due += 2 * kTrailBeat;
-        co_await Seconds(float(due - Clock::ExactTime()));
-    }
+    for (const Ref<SceneObject>& segment : m_right->Children())
+        co_await FlashSegment(segment, m_audioExplode, kTrailBeat);
 }
 
 void KVObjectMagicLine::Describe(Schema<KVObjectMagicLine>& schema)
