@@ -74,6 +74,22 @@ TEST_F(BehavioursTest, DelayedSpreadAndSingleShots)
     EXPECT_EQ(Shots().back()->Parent(), level);
 }
 
+TEST_F(BehavioursTest, ADelayedVolleyKeepsItsPaceBetweenFrames)
+{
+    const auto gun = Spawn<MonsterShootBehavior>("test/mover");
+    const float start = Clock::Time();
+    gun->Run(gun->IShootArcDelayed(kUp, 8, Vec2(0, 5), 1, 0, 360, 0.14f));
+    std::vector<float> fired{0};
+    while (fired.size() < 8 && Clock::Time() - start < 2) {
+        Step();
+        if (Shots().size() > fired.size())
+            fired.push_back(Clock::Time() - start);
+    }
+    ASSERT_EQ(fired.size(), 8u);
+    for (size_t i = 0; i < fired.size(); ++i)
+        EXPECT_NEAR(fired[i], 0.14f * static_cast<float>(i), 1.0f / 60) << i;
+}
+
 TEST_F(BehavioursTest, WavesRunBothWaysAlongTheirSurface)
 {
     const auto carrier = Instantiate(Assets::Template("test/wave-pair"), kivra::Spawn{level, Vec2(12, 5), 90});
