@@ -45,13 +45,13 @@ TEST_F(LevelCameraTest, TheBackgroundCoversTheViewAllAlongTheLevelAndAtAnyZoom)
     EXPECT_GE(The<Sprite>("sky").Bounds().Height(), 2 * Size());
 }
 
-TEST_F(LevelCameraTest, ALayerWrapsByThreeWidthsAndOneWithoutWidthNever)
+TEST_F(LevelCameraTest, ALayerWrapsByThreeWidthsAndOneWithoutWidthNeverButStillFollows)
 {
     Load(R"(
 children:
   wide: {BackgroundParallax: {m_parallaxEffect: 0.5, m_pivot: Top}, Sprite: {size: [10, 1]}}
   flat: {BackgroundParallax: {m_parallaxEffect: 0}, Sprite: {size: [0, 1]}}
-  bare: {BackgroundParallax: {m_parallaxEffect: 0}}
+  bare: {BackgroundParallax: {m_parallaxEffect: 0.25, m_pivot: Bot}}
 )");
     for (const Ref<BackgroundParallax>& layer : World::FindAll<BackgroundParallax>()) {
         layer->Init({});
@@ -61,6 +61,8 @@ children:
         EXPECT_EQ(wraps, layer->Object().Name() == "wide" ? 3 : 0);
     }
     EXPECT_EQ(Named("wide").Position(), Vec3(170, 10, 1));
+    EXPECT_EQ(Named("flat").Position(), Vec3(0, 3, 1));
+    EXPECT_EQ(Named("bare").Position(), Vec3(40, -4, 1));
 }
 
 TEST_F(LevelCameraTest, TheZoneEnteredFirstSetsTheOffset)

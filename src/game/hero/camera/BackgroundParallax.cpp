@@ -35,13 +35,13 @@ void BackgroundParallax::Init(Vec2 cameraPosition)
 
 bool BackgroundParallax::Execute(float cameraSize, float screenWidth, Vec3 cameraPosition)
 {
-    // A layer of no length would wrap for ever.
-    if (m_length <= 0)
-        return false;
     const float anchor = m_pivot == SpritePivot::Top ? cameraSize : m_pivot == SpritePivot::Bot ? -cameraSize : 0;
     Object().SetPosition(
         Vec3{m_startPosX + cameraPosition.x * m_parallaxEffect, cameraPosition.y + anchor, cameraPosition.z + 1});
 
+    // A layer of no length would wrap for ever.
+    if (m_length <= 0)
+        return false;
     const float lag = cameraPosition.x * (1 - m_parallaxEffect);
     if (std::abs(lag - m_startPosX) <= screenWidth || std::abs(cameraPosition.x - m_lastCameraX) <= kWrapDistance)
         return false;
