@@ -13,7 +13,10 @@
 namespace kivra {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
 
 /// All that a game root must do for its level to load.
 class BareRun final : public Component {
@@ -64,17 +67,22 @@ TEST_F(BootTest, AnEmptySaveBootsIntoTheFirstLevelAndComesHome)
     Boot();
 
     std::vector<std::string> steps;
-    std::set<int> frames;
+    std::vector<int> frames;
     for (const Journal::Entry& entry : Journal::Entries()) {
         if (entry.name.starts_with("init") ? entry.name != "initUIEvent"
                                            : entry.name == "completeEvent" || entry.name == "loadingCompleteEvent") {
             steps.push_back(entry.name);
-            frames.insert(entry.frame);
+            frames.push_back(entry.frame);
         }
     }
     EXPECT_THAT(steps, ElementsAre("completeEvent", "initBundleEvent", "initAnalyticsEvent", "initAttributionEvent",
                                    "initAdsEvent", "loadingCompleteEvent"));
-    EXPECT_GE(frames.size(), 5u);
+    // The services start one frame apart, from the frame that sees the assets ready; the bar then fills in 0.1 s,
+    // from the frame after the last.
+    ASSERT_EQ(frames.size(), 6u);
+    const int bundle = frames[1];
+    EXPECT_THAT(frames, ElementsAre(AllOf(Ge(bundle - 1), Le(bundle)), bundle, bundle + 1, bundle + 2, bundle + 3,
+                                    bundle + 4 + 6));
     EXPECT_FALSE(World::Find<LoadingScene>());
     EXPECT_EQ(Level().Name(), "a1");
     EXPECT_EQ(Journal::Count("levelLoadedEvent"), 1);
