@@ -4,6 +4,7 @@
 #include "game/core/missions/MissionManager.h"
 #include "game/hero/InputController.h"
 #include "game/level/panels/PanelBoostItems.h"
+#include "game/level/panels/PanelReviveRedBlue.h"
 #include "game/level/widgets/MissionInfoUI.h"
 #include "tests/game/level/InLevelTest.h"
 
@@ -116,16 +117,40 @@ TEST_F(HudWidgetsTest, TheBoostPanelClosesOnceBothOffersAreTaken)
     EXPECT_FALSE(IsOpen(PopupType::BoostItems));
 }
 
-TEST_F(HudWidgetsTest, TheOlderRevivePanelFailsTheLevelASecondAfterItsLastFigure)
+TEST_F(HudWidgetsTest, TheOlderRevivePanelCountsDownAndFailsTheLevelASecondAfterItsLastFigure)
 {
     Start();
+    struct Quit {
+        QuitGameReason reason;
+        bool force;
+        int frame;
+    };
+    std::vector<Quit> quits;
+    GameController::quitEvent.Add([&](QuitGameReason reason, bool force) {
+        quits.push_back({reason, force, Clock::Frame()});
+    });
     MainController::OpenPopup(PopupType::ReviveRedBlue, true);
-    StepSeconds(0.5f);
-    EXPECT_EQ(Text("revive-red-blue/panel/time"), "(10)");
-    StepSeconds(9.2f);
-    EXPECT_EQ(Text("revive-red-blue/panel/time"), "(1)");
-    EXPECT_EQ(Journal::Count("quitEvent"), 0);
+    std::vector<std::string> figures;
+    ASSERT_TRUE(StepUntil([&] {
+        if (!World::Find<PanelReviveRedBlue>())
+            return false;
+        if (const std::string shown = Text("revive-red-blue/panel/time"); figures.empty() || figures.back() != shown)
+            figures.push_back(shown);
+        return figures.back() == "(1)";
+    }));
+    const int lastFigure = Clock::Frame();
+    EXPECT_THAT(figures, ElementsAre("(10)", "(9)", "(8)", "(7)", "(6)", "(5)", "(4)", "(3)", "(2)", "(1)"));
+
+    ASSERT_TRUE(StepUntil([&] { return !quits.empty(); }, 2));
+    EXPECT_EQ(quits[0].frame - lastFigure, 60);
+    EXPECT_EQ(quits[0].reason, QuitGameReason::Fail);
+    EXPECT_TRUE(quits[0].force);
+    EXPECT_FALSE(MainModel::levelResult->isComplete);
+    EXPECT_EQ(MainModel::levelResult->mapLevel, 1);
     WaitForRoot(SceneType::Home);
+    EXPECT_TRUE(Named("main-panel/fail").Active());
+    EXPECT_FALSE(IsOpen(PopupType::ReviveRedBlue));
+    EXPECT_EQ(quits.size(), 1u);
 }
 
 } // namespace
