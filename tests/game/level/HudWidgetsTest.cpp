@@ -62,7 +62,7 @@ TEST_F(HudWidgetsTest, TheMissionPanelSlidesAndMarksOnlyWhatWasCompletedInThisLe
     EXPECT_FALSE(dot.Active());
 }
 
-TEST_F(HudWidgetsTest, InATrialThePanelCountsKills)
+TEST_F(HudWidgetsTest, InATrialFromTheBossCollectionThePanelCountsKills)
 {
     for (const auto& [name, title] : {std::pair("bossXMLGolem2", "XML Golem 2"), std::pair("bo", "")})
         EXPECT_EQ(MissionInfoUI::BossTitle(name), title);
@@ -70,12 +70,23 @@ TEST_F(HudWidgetsTest, InATrialThePanelCountsKills)
     UseRemoteValues(R"({"POSITION_BOUNTY": true})");
     Start();
     ConfigLoader::config->bossLevels[0] = {"bossDarkScarecrow", "spring-01"};
-    Play(0, 0, PlayMode::Boss);
-    GameController::UpdateMissionInfoInGameScene();
+    Play(-1, 0, PlayMode::Boss);
+    ASSERT_EQ(MainModel::gameInfo->world, -1);
+    EXPECT_TRUE(Named("hud/missions/left").Active());
     EXPECT_FALSE(Named("hud/missions/right").Active());
+    EXPECT_EQ(Text("hud/missions/left/title"), "LEVEL BOSS");
+    EXPECT_FALSE(Named("hud/missions/left/level").Active());
     EXPECT_EQ(Text("hud/missions/left/first/name"), "Boss Dark Scarecrow");
-    EXPECT_EQ(Text("hud/missions/left/first/progress"), "1/2");
-    EXPECT_FALSE(Named("hud/missions/left/second").Active());
+    EXPECT_EQ(Text("hud/missions/left/first/progress"), "0/2");
+    EXPECT_FALSE(Named("hud/missions/left/second").Active() || Named("hud/missions/left/third").Active());
+
+    GameController::UpdateMissionInfoInGameScene();
+    GameController::UpdateMissionInfoInGameScene();
+    EXPECT_EQ(Text("hud/missions/left/first/progress"), "2/2");
+    Tap("hud/missions/left/tab");
+    StepSeconds(0.6f);
+    EXPECT_EQ(The<UiRect>("hud/missions/left").AnchoredPosition().x, 243);
+    EXPECT_FALSE(Named("hud/missions/left/tab/dot").Active() || Named("reward-window/background").Active());
 }
 
 TEST_F(HudWidgetsTest, TheWaveBannerAndTheSkinRevealComeAndGo)
