@@ -1,10 +1,27 @@
 #include "tests/support/ArenaTest.h"
 
+#include "engine/physics/Collider.h"
+#include "game/core/GameLayers.h"
 #include "game/core/config/ConfigLoader.h"
 #include "game/core/hubs/KVGameController.h"
 #include "game/core/model/MainModel.h"
+#include "game/hero/KVPlayerStats.h"
 
 namespace kivra {
+namespace {
+
+/// Tells the dummy's animator whether its soles touch the ground, as the hero's controller does each step.
+class DummySoles final : public Component {
+    void OnFixedStep() override
+    {
+        using namespace layers;
+        const ContactFilter ground(LayerMask::Of(kGround, kGroundOneWay, kBox, kBreakableDoor), false);
+        Get<KVPlayerStats>()->SetGround(bool(Get<BoxCollider>()->FirstOverlap(ground)));
+    }
+};
+REGISTER_COMPONENT(DummySoles);
+
+} // namespace
 
 void ArenaTest::OpenArena()
 {
@@ -20,6 +37,7 @@ void ArenaTest::OpenArena()
     const Ref<SceneObject> arena = Place("arena");
     level = arena->Find("level");
     hero = level->Find("hero");
+    hero->Add<DummySoles>();
 }
 
 Ref<SceneObject> ArenaTest::Add(std::string_view keyOrYaml, Vec2 position)

@@ -6,7 +6,8 @@
 namespace kivra {
 
 /// A level in progress: a floor at y = 0 between walls at x = -12 and 12, and in the hero's place a dummy that never
-/// moves by itself, dies or turns immune. The dummy starts far outside.
+/// moves by itself, dies or turns immune. Like the hero, it is on the ground while its soles touch it. The dummy
+/// starts far outside.
 class ArenaTest : public SceneTest {
 protected:
     ArenaTest() { OpenArena(); }

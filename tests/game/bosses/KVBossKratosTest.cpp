@@ -1,4 +1,5 @@
 #include "game/core/hubs/CutSceneController.h"
+#include "game/hero/KVPlayerStats.h"
 #include "tests/support/BossTest.h"
 
 namespace kivra {
@@ -30,6 +31,18 @@ TEST_F(KratosTest, RepeatsOneComboUntilHeIsBelowHalfAndThenVariesIt)
     EXPECT_EQ(wounds[0].damage, 15);
     WoundTo(0.4f);
     EXPECT_EQ(NextBlows(6), (Names{"rise", "smash", "smash", "thrust", "cut", "smash"}));
+}
+
+TEST_F(KratosTest, BelowHalfHisThirdComboIsTheJumpOnlyAgainstAHeroOffTheGround)
+{
+    Fight("bosses/kratos");
+    WoundTo(0.4f);
+    EXPECT_EQ(NextBlows(9), (Names{"rise", "smash", "smash", "thrust", "cut", "smash", "thrust", "cut", "smash"}));
+    EXPECT_TRUE(hero->Get<KVPlayerStats>()->isGround());
+
+    MoveHero({-5, 0.3f});
+    EXPECT_EQ(NextBlows(9), (Names{"rise", "smash", "smash", "thrust", "cut", "smash", "air", "cut", "smash"}));
+    EXPECT_FALSE(hero->Get<KVPlayerStats>()->isGround());
 }
 
 TEST_F(KratosTest, RaisesHisKeyOnceBelowHalfAndWaitsForTheCutscene)
