@@ -6,9 +6,13 @@
 #include "game/core/hubs/KVGameController.h"
 #include "game/core/model/MainModel.h"
 #include "game/hero/KVPlayerStats.h"
+#include "game/hero/weapons/Weapon.h"
 
 namespace kivra {
 namespace {
+
+/// From the animation's "attack" event to its "repeat".
+constexpr int kBlowFrames = 6;
 
 /// Tells the dummy's animator whether its soles touch the ground, as the hero's controller does each step.
 class DummySoles final : public Component {
@@ -52,6 +56,23 @@ Ref<SceneObject> ArenaTest::Add(std::string_view keyOrYaml, Vec2 position)
 void ArenaTest::Hit(const Component& target, int damage, bool critical)
 {
     target.Object().Send("OnHit", DamageDealerInfo{.damage = damage, .critical = critical, .attacker = hero});
+}
+
+void ArenaTest::Swing()
+{
+    KVPlayerStats& stats = *hero->Get<KVPlayerStats>();
+    if (!stats.weapon) {
+        const Ref<SceneObject> hands = Place("weapons/hand", {}, hero);
+        hands->SetLocalPosition(Vec3());
+        stats.UpdateWeapon(*hands);
+    }
+    Weapon& weapon = *stats.weapon;
+    weapon.ResetCombo();
+    weapon.ComboUpdate();
+    weapon.StartHit();
+    Step(kBlowFrames);
+    weapon.EndHit();
+    Step();
 }
 
 } // namespace kivra

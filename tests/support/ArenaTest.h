@@ -22,8 +22,10 @@ protected:
         return Add(keyOrYaml, position)->Get<T>();
     }
     void MoveHero(Vec2 position) { hero->SetPosition(position); }
-    /// As the hero's weapon would.
+    /// Straight to the target, past its colliders.
     void Hit(const Component& target, int damage, bool critical = false);
+    /// The first blow of the hero's bare hands, to the right: it strikes what its area meets while the blow lasts.
+    void Swing();
 
     Ref<SceneObject> level;
     Ref<SceneObject> hero;

@@ -41,6 +41,22 @@ TEST_F(BoneLordTest, ThrowsAroundTheHeroBurrowsAfterItAndRunsToItsWall)
     EXPECT_NEAR(boss->Position().x, 10, 0.3f);
 }
 
+TEST_F(BoneLordTest, ASwingAtItUndergroundFindsNothingAndLandsOnceItHasRisen)
+{
+    Fight("bosses/bone-lord", {6, 0}, {-3, 0});
+    ASSERT_TRUE(Reaches("skill_2_2"));
+    ASSERT_TRUE(StepUntil([&] { return std::abs(boss->Position().x - hero->Position().x) < 0.5f; }));
+    const float whole = boss->currentHP();
+    Swing();
+    EXPECT_EQ(boss->currentHP(), whole);
+
+    ASSERT_TRUE(Reaches("skill_2_3"));
+    ASSERT_TRUE(StepUntil([&] { return boss->Get<Collider>()->Enabled(); }));
+    MoveHero(boss->Position() - Vec2(1.2f, 0));
+    Swing();
+    EXPECT_LT(boss->currentHP(), whole);
+}
+
 TEST_F(BoneLordTest, WoundedItHurriesSpraysStonesAndStillArrivesWhenItOvershoots)
 {
     Fight("{extends: bosses/bone-lord, KVBossBoneLord: {m_moveSpeed: 90}}", {6, 0}, {0, 0});

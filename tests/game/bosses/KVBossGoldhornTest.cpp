@@ -49,6 +49,22 @@ TEST_F(GoldhornTest, WoundedItLeapsUntouchablyAndChargesToTheWall)
     EXPECT_EQ(boss->skeleton->Animation(), "skill1");
 }
 
+TEST_F(GoldhornTest, ASwingAtItComingDownFromItsLeapFindsNothingAndLandsOnceItIsDown)
+{
+    Fight("bosses/goldhorn");
+    WoundTo(0.5f);
+    ASSERT_TRUE(Reaches("skill3_3_down"));
+    const float wounded = boss->currentHP();
+    MoveHero(boss->Position() + Vec2(-1.5f, 0.5f));
+    Swing();
+    EXPECT_EQ(boss->currentHP(), wounded);
+
+    ASSERT_TRUE(Reaches("skill3_4_at_end"));
+    MoveHero(boss->Position() + Vec2(-1.5f, 0));
+    Swing();
+    EXPECT_LT(boss->currentHP(), wounded);
+}
+
 TEST_F(GoldhornTest, ArrivesWhenItOvershoots)
 {
     Fight("{extends: bosses/goldhorn, KVBossGoldhorn: {m_runSpeed: 150}}", {5.5f, 0});

@@ -45,6 +45,29 @@ TEST_F(KivraBossTest, IsUntouchableWhileItsScoutsLiveAndThenDropsStunnedAndHarml
     EXPECT_TRUE(boss->Object().Find("body")->ActiveSelf());
 }
 
+TEST_F(KivraBossTest, ASwingAtItsTopPointFindsNothingUntilItsScoutsAreDead)
+{
+    FightShadow();
+    ASSERT_TRUE(Reaches("attack3"));
+    const float whole = boss->currentHP();
+    MoveHero(boss->Position() + Vec2(-1.5f, 0.5f));
+    Swing();
+    EXPECT_EQ(boss->currentHP(), whole);
+
+    StepSeconds(4);
+    const auto scouts = World::FindAll<KVObjectMonster>();
+    ASSERT_EQ(scouts.size(), 2);
+    Swing();
+    EXPECT_EQ(boss->currentHP(), whole);
+    for (const Ref<KVObjectMonster>& scout : scouts)
+        Hit(*scout, 1000);
+    ASSERT_TRUE(Reaches("idle2", 3));
+    ASSERT_TRUE(Passes({0, 0}));
+    MoveHero(boss->Position() + Vec2(-1.5f, 0));
+    Swing();
+    EXPECT_LT(boss->currentHP(), whole);
+}
+
 TEST_F(KivraBossTest, IsStunnedAtOnceWhenItSummonsNothingAndArrivesAtAnySpeed)
 {
     FightShadow("m_monsterScoutAmount: 0, m_moveSpeed: 70");
