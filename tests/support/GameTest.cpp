@@ -7,6 +7,7 @@
 #include "game/core/config/ConfigLoader.h"
 #include "game/core/hubs/MainController.h"
 #include "game/core/model/MainModel.h"
+#include "game/core/overlays/PopupManager.h"
 #include "game/hero/boosts/PopupShopIngame.h"
 
 namespace kivra {
@@ -120,7 +121,13 @@ void GameTest::WaitForInput()
 
 bool GameTest::IsOpen(PopupType popup) const
 {
-    return std::ranges::count(m_driver->State()["popups"].Items(), ToValue(popup)) > 0;
+    return std::ranges::count(Popups(), popup) > 0;
+}
+
+std::vector<PopupType> GameTest::Popups()
+{
+    const Ref<PopupManager> manager = World::Find<PopupManager>();
+    return manager ? manager->OpenKinds() : std::vector<PopupType>();
 }
 
 void GameTest::Tap(const SceneObject& object)

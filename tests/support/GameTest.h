@@ -45,6 +45,8 @@ protected:
     /// Closes the card shop, if it opens, without taking a card.
     void WaitForInput();
     bool IsOpen(PopupType popup) const;
+    /// The popups on the screen, and those still opening or closing, in the order they opened.
+    static std::vector<PopupType> Popups();
     const Driver& GetDriver() const { return *m_driver; }
     static SceneObject& Hero() { return *Driver::Hero(); }
     static SceneObject& Level() { return *Driver::Level(); }

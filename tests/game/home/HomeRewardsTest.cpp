@@ -9,7 +9,6 @@
 #include "game/core/hubs/MainController.h"
 #include "game/core/missions/MissionManager.h"
 #include "game/core/model/MainModel.h"
-#include "game/home/bag/PopupBag.h"
 #include "game/home/evolve/EvolveTutorial.h"
 #include "game/home/missions/DisplayClaimRewardIcon.h"
 #include "game/home/rewards/PopupDailyReward.h"
@@ -362,11 +361,13 @@ TEST_F(HomeRewardsTest, TheComboButtonIsIntroducedAndExpires)
 {
     MainModel::SetAvailableSkinToCollect("2");
     MainModel::SetAvailableWeaponToCollect("wp1");
-    MainModel::skinComboJustShowed = true;
     RemoteConfig::skinComboLifetime = 3661;
-    MainController::FinishPopup(UnlockSkin);
-    StepSeconds(2);
-    EXPECT_EQ(TextOf("button-keep-combo/text"), "01:01:01");
+    MainController::OpenPopup(UnlockSkin, true);
+    StepSeconds(4.5f);
+    TapAndWait("keep-combo/panel/decline", 2);
+    EXPECT_FALSE(IsOpen(UnlockSkin));
+    // The button counts down to the end that the popup's countdown set, some seconds ago.
+    EXPECT_THAT(TextOf("button-keep-combo/text"), testing::StartsWith("01:00:5"));
     Clock::AdvanceNow(kDay);
     ReopenAt(0, 0);
     EXPECT_FALSE(Shown("button-keep-combo"));
@@ -375,13 +376,14 @@ TEST_F(HomeRewardsTest, TheComboButtonIsIntroducedAndExpires)
 
 TEST_F(HomeRewardsTest, TheMenusMakeRoomForTheBagAndANewModeGetsTheHand)
 {
-    MainController::openPopupEvent.Clear();
     const Vec3 play = Named("button-play").Position();
-    DoubleTap("button-bag");
+    TapAndWait("button-bag");
+    EXPECT_TRUE(IsOpen(Bag));
     EXPECT_TRUE(Named("button-play").Position().x > play.x && Canvas::ScreenPoint(Named("button-bag")).x < 0);
-    PopupBag::closePopupBag.Raise();
-    PopupBag::openMainMenuEvent.Raise();
-    StepSeconds(1.1f);
+    TapAndWait("bag/panel/back", 0.4f);
+    EXPECT_NE(Named("button-play").Position(), play);
+    StepSeconds(0.7f);
+    EXPECT_FALSE(IsOpen(Bag));
     EXPECT_EQ(Named("button-play").Position(), play);
     EXPECT_TRUE(Touches::Reaches(Named("button-bag")));
 

@@ -7,6 +7,7 @@
 #include "game/core/hubs/MainController.h"
 #include "game/core/missions/MissionManager.h"
 #include "game/core/model/MainModel.h"
+#include "game/home/rewards/PopupDailyReward.h"
 #include "game/home/worlds/WorldButton.h"
 #include "game/services/remote/RemoteConfig.h"
 #include "tests/support/GameTest.h"
@@ -17,7 +18,7 @@ namespace {
 using enum PopupType;
 using testing::ElementsAre;
 
-/// The real home root, with what it asks of the rest of the game recorded instead of done.
+/// The real home root and its popups, with the interstitials it asks for recorded instead of shown.
 class HomeTest : public GameTest {
 protected:
     HomeTest()
@@ -45,16 +46,26 @@ protected:
         MainController::DoSceneTrasition(false, [] { MainController::OpenScene(SceneType::Home); });
         StepSeconds(1.3f);
     }
+    /// As the level leaves it; a combo in the result was kept there.
     void ReturnWith(const LevelResult& result)
     {
         MainModel::InitGameInfo(result.mapLevel, result.worldLevel, result.playMode);
         *MainModel::levelResult = result;
+        if (!result.skin.empty())
+            GameController::KeepSkin(result.skin);
+        if (!result.weapon.empty())
+            GameController::KeepWeapon(result.weapon);
         Reopen();
     }
-    void RecordPopups()
+    /// Lets it open, as a player sees it before closing it, then closes it as its close button does and waits until
+    /// it has gone.
+    static void Dismiss(PopupType type)
     {
-        MainController::openPopupEvent.Clear();
-        MainController::openPopupEvent.Add([this](PopupType type, bool) { m_popups.push_back(type); });
+        StepSeconds(0.5f);
+        MainController::ClosePopup(type);
+        Step();
+        if (!StepUntil([type] { return std::ranges::count(Popups(), type) == 0; }, 2))
+            throw std::runtime_error(fmt::format("the popup {} stays", EnumName(type)));
     }
     void OpenWorlds()
     {
@@ -83,28 +94,42 @@ protected:
     }
 
     std::vector<std::string> m_ads;
-    std::vector<PopupType> m_popups;
 };
 
-TEST_F(HomeTest, EachResultGetsItsPanelOrPopup)
+TEST_F(HomeTest, EachResultGetsItsPanelOrPopupAndTheWinShowsOnceThePopupHasClosed)
 {
-    RecordPopups();
     const struct {
         LevelResult result;
         bool complete, fail, effect;
         std::vector<PopupType> popups;
+        bool effectAfter;
+        std::vector<std::string> ads;
     } returns[] = {
-        {{.isComplete = true, .mapLevel = 2}, true, false, true, {}},
-        {{.mapLevel = 2}, false, true, false, {}},
-        {{.mapLevel = 0}, true, false, true, {}},
-        {{.isComplete = true, .mapLevel = 2, .skin = "2"}, true, false, false, {UnlockSkin}},
-        {{.isReplay = true, .isComplete = true, .mapLevel = 2, .skin = "2"}, true, false, true, {}},
-        {{.playMode = PlayMode::Boss, .worldLevel = -1}, false, false, false, {BossCollection}},
+        {{.isComplete = true, .mapLevel = 2}, true, false, true, {}, true, {}},
+        {{.mapLevel = 2}, false, true, false, {}, false, {}},
+        {{.mapLevel = 0}, true, false, true, {}, true, {}},
+        {{.isComplete = true, .mapLevel = 2, .skin = "2", .weapon = "wp1"},
+         true,
+         false,
+         false,
+         {UnlockSkin},
+         true,
+         {"popup_back"}},
+        {{.isReplay = true, .isComplete = true, .mapLevel = 2, .skin = "2", .weapon = "wp1"},
+         true,
+         false,
+         true,
+         {},
+         true,
+         {}},
+        {{.playMode = PlayMode::Boss, .worldLevel = -1}, false, false, false, {BossCollection}, false, {"popup_back"}},
         {{.playMode = PlayMode::Boss, .isComplete = true, .worldLevel = -1},
          false,
          false,
          false,
-         {BossCollectionReward}},
+         {BossCollectionReward},
+         true,
+         {}},
     };
     for (const auto& expected : returns) {
         SCOPED_TRACE(&expected - returns);
@@ -112,61 +137,88 @@ TEST_F(HomeTest, EachResultGetsItsPanelOrPopup)
         EXPECT_EQ(Shown("main-panel/complete"), expected.complete);
         EXPECT_EQ(Shown("main-panel/fail"), expected.fail);
         EXPECT_EQ(Shown("effect-win"), expected.effect);
-        EXPECT_EQ(std::exchange(m_popups, {}), expected.popups);
+        EXPECT_EQ(Popups(), expected.popups);
+        for (const PopupType popup : expected.popups)
+            Dismiss(popup);
+        EXPECT_EQ(Shown("effect-win"), expected.effectAfter);
+        EXPECT_EQ(std::exchange(m_ads, {}), expected.ads);
     }
-    MainController::FinishPopup(BossCollectionReward);
-    EXPECT_TRUE(Shown("effect-win"));
+}
+
+TEST_F(HomeTest, AKeptComboHoldsTheDailyRewardBackAndTheWinWaitsForBoth)
+{
+    Preferences::DeleteKey(PopupDailyReward::KEY_COUNT);
+    ReturnWith({.isComplete = true, .mapLevel = 2, .skin = "2", .weapon = "wp1"});
+    EXPECT_THAT(Popups(), ElementsAre(UnlockSkin));
+    Dismiss(UnlockSkin);
+    EXPECT_THAT(Popups(), ElementsAre(DailyReward));
+    EXPECT_FALSE(Shown("effect-win"));
     EXPECT_THAT(m_ads, ElementsAre());
+    Dismiss(DailyReward);
+    EXPECT_TRUE(Shown("effect-win"));
+    EXPECT_THAT(m_ads, ElementsAre("popup_back"));
 }
 
 TEST_F(HomeTest, AWinWaitsForTheHeartStoreAndItsInterstitial)
 {
-    RecordPopups();
     RemoteConfig::levelsShowBoosterStore = {"3"};
     ReturnWith({.isComplete = true, .mapLevel = 3, .fakeLevelIndex = 3});
+    EXPECT_THAT(Popups(), ElementsAre());
     StepSeconds(0.6f);
+    EXPECT_THAT(Popups(), ElementsAre(HeartStore));
     EXPECT_FALSE(Shown("effect-win") || Shown("button-play"));
 
     SystemVariable::updateReady = true;
-    MainController::FinishPopup(HeartStore);
+    Dismiss(HeartStore);
     EXPECT_TRUE(Shown("effect-win") && Shown("button-play"));
     EXPECT_THAT(m_ads, ElementsAre("popup_back"));
-    EXPECT_THAT(m_popups, ElementsAre(HeartStore, Update));
+    EXPECT_THAT(Popups(), ElementsAre(Update));
 }
 
 TEST_F(HomeTest, TheEvolvePromptComesOnceAndWaitsForShards)
 {
-    RecordPopups();
     RemoteConfig::levelShowUpgradeEvolve = 5;
     SetFrontier(1, 2);
     MainModel::enterEvolve = 1;
     MainModel::isShardAnimating = true;
     Reopen();
     StepSeconds(3);
-    Tap("button-bag");
-    EXPECT_THAT(m_popups, ElementsAre());
+    Tap("button-bag"); // behind the mask that the waiting prompt puts up
+    EXPECT_THAT(Popups(), ElementsAre());
 
     MainModel::isShardAnimating = false;
     StepSeconds(0.7f);
+    EXPECT_THAT(Popups(), ElementsAre(Evolve));
+    Dismiss(Evolve);
     Tap("button-bag");
+    EXPECT_THAT(Popups(), ElementsAre(Bag));
+    Dismiss(Bag);
     Reopen();
     StepSeconds(3);
-    EXPECT_THAT(m_popups, ElementsAre(Evolve, Bag));
+    EXPECT_THAT(Popups(), ElementsAre());
     EXPECT_EQ(MainModel::enterEvolve, 2);
 }
 
 TEST_F(HomeTest, ButtonsOpenTheirPopupsPayForVideosAndPlayTheFrontier)
 {
-    RecordPopups();
     GameController::ShowVideoReward.Clear();
     GameController::ShowVideoReward.Add([](const std::string&, const Callback& reward) { reward(); });
     SetFrontier(0, 3);
     ReturnWith({.isComplete = true, .mapLevel = 2, .coin = 4});
     RemoteConfig::levelShowEvolve = 4;
-    for (const char* button : {"button-evolve", "button-daily-reward", "button-heart-store", "button-skins",
-                               "button-bosses", "button-world"})
+    Tap("button-evolve");
+    EXPECT_THAT(Popups(), ElementsAre());
+    for (const auto& [button, popup] : {std::pair("button-daily-reward", DailyReward),
+                                        {"button-heart-store", HeartStore},
+                                        {"button-skins", SkinSelection},
+                                        {"button-bosses", BossCollection},
+                                        {"button-world", WorldLevel}}) {
+        SCOPED_TRACE(button);
         Tap(button);
-    EXPECT_THAT(m_popups, ElementsAre(DailyReward, HeartStore, SkinSelection, BossCollection, WorldLevel));
+        EXPECT_THAT(Popups(), ElementsAre(popup));
+        Dismiss(popup);
+    }
+    EXPECT_EQ(m_ads, std::vector<std::string>(5, "popup_back"));
 
     const int coins = MainModel::totalCoin;
     const int hearts = MainModel::totalHeart;
