@@ -7,9 +7,15 @@ namespace {
 
 using Rows = std::array<LayerMask, Layers::kCount>;
 
-// Both hold the exceptions, so that they need no initialising before the game fills them.
+// They hold the exceptions, so that they need no initialising before the game fills them.
 constinit Rows unmet{};
 constinit Rows passing{};
+constinit Rows grazing{};
+
+bool SolidsTouch(int first, int second)
+{
+    return !unmet[first].Contains(second) && !passing[first].Contains(second);
+}
 
 } // namespace
 
@@ -54,6 +60,12 @@ void LayerMatrix::PassThrough(int first, int second)
     passing[second] = passing[second].With(first);
 }
 
+void LayerMatrix::Graze(int first, int second)
+{
+    grazing[first] = grazing[first].With(second);
+    grazing[second] = grazing[second].With(first);
+}
+
 LayerMask LayerMatrix::Met(int layer)
 {
     return unmet[layer].Inverse();
@@ -61,7 +73,12 @@ LayerMask LayerMatrix::Met(int layer)
 
 bool LayerMatrix::Blocks(int first, int second)
 {
-    return !unmet[first].Contains(second) && !passing[first].Contains(second);
+    return SolidsTouch(first, second) && !grazing[first].Contains(second);
+}
+
+bool LayerMatrix::Grazes(int first, int second)
+{
+    return SolidsTouch(first, second) && grazing[first].Contains(second);
 }
 
 } // namespace kivra

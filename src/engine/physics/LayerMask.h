@@ -42,9 +42,14 @@ public:
     static void MeetOnly(int layer, LayerMask others);
     /// Solid colliders of the two pass through each other, while their triggers still fire.
     static void PassThrough(int first, int second);
+    /// Solid colliders of the two pass through each other, yet each touch is told as a collision.
+    static void Graze(int first, int second);
 
     static LayerMask Met(int layer);
+    /// Their solids push each other apart.
     static bool Blocks(int first, int second);
+    /// Their solids touch without pushing.
+    static bool Grazes(int first, int second);
 };
 
 } // namespace kivra

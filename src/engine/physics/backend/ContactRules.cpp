@@ -24,14 +24,20 @@ bool ContactRules::ShouldCollide(b2Fixture* first, b2Fixture* second)
 {
     const ColliderProxy& a = ColliderProxy::Of(*first);
     const ColliderProxy& b = ColliderProxy::Of(*second);
-    return LayerMatrix::Blocks(a.layer, b.layer) && !Ignores(a, b);
+    return (LayerMatrix::Blocks(a.layer, b.layer) || LayerMatrix::Grazes(a.layer, b.layer)) && !Ignores(a, b);
+}
+
+bool ContactRules::Grazes(b2Contact& contact)
+{
+    return LayerMatrix::Grazes(ColliderProxy::Of(*contact.GetFixtureA()).layer,
+                               ColliderProxy::Of(*contact.GetFixtureB()).layer);
 }
 
 void ContactRules::PreSolve(b2Contact* contact, const b2Manifold*)
 {
     b2Fixture& a = *contact->GetFixtureA();
     b2Fixture& b = *contact->GetFixtureB();
-    if (LetsThrough(*contact, a, *b.GetBody()) || LetsThrough(*contact, b, *a.GetBody()))
+    if (Grazes(*contact) || LetsThrough(*contact, a, *b.GetBody()) || LetsThrough(*contact, b, *a.GetBody()))
         contact->SetEnabled(false);
 }
 

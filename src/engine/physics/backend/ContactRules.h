@@ -10,6 +10,8 @@ public:
     void Ignore(const Collider& first, const Collider& second);
     bool Ignores(const ColliderProxy& first, const ColliderProxy& second) const;
     void BeginStep(float seconds);
+    /// The two touch without pushing each other: the step switches their contact off, yet it counts.
+    static bool Grazes(b2Contact& contact);
 
 private:
     bool ShouldCollide(b2Fixture* first, b2Fixture* second) override;

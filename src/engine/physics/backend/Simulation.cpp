@@ -136,7 +136,7 @@ void Simulation::ApplyEffectors(float seconds)
 void Simulation::FindCollisions()
 {
     for (b2Contact* contact = m_world.GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching() || !contact->IsEnabled())
+        if (!contact->IsTouching() || !(contact->IsEnabled() || ContactRules::Grazes(*contact)))
             continue;
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
