@@ -15,7 +15,7 @@ bool FillMatrix()
     LayerMatrix::MeetOnly(kBoss, terrainAnd(kDefault, kPlayer, kPlayerAttack));
     LayerMatrix::MeetOnly(kPlayerAttack, terrainAnd(kMonster, kBoss, kTriggerBullet));
     LayerMatrix::MeetOnly(kTriggerBullet, terrainAnd(kPlayer, kPlayerAttack, kMonster, kBoss));
-    LayerMatrix::MeetOnly(kEnemyBullet, terrainAnd(kPlayer));
+    LayerMatrix::MeetOnly(kEnemyBullet, terrainAnd(kPlayer, kMonster, kBoss));
     LayerMatrix::MeetOnly(kPickup, terrainAnd(kPlayer));
     LayerMatrix::MeetOnly(kSensor, LayerMask::Of(kPlayer));
     LayerMatrix::MeetOnly(kFakeWall, {});
@@ -23,8 +23,11 @@ bool FillMatrix()
     LayerMatrix::MeetOnly(kProbe, {});
     for (const int layer : {kMonster, kBoss, kTriggerBullet, kPickup})
         LayerMatrix::PassThrough(kPlayer, layer);
-    for (const int layer : {kMonster, kBoss})
+    for (const int layer : {kMonster, kBoss}) {
         LayerMatrix::PassThrough(kTriggerBullet, layer);
+        // A boulder feels the monsters that it meets, to burst on them or not, but rolls on through them.
+        LayerMatrix::Graze(kEnemyBullet, layer);
+    }
     return true;
 }
 

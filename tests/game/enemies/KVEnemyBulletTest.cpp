@@ -1,5 +1,6 @@
 #include "game/enemies/projectiles/KVEnemyBullet.h"
 
+#include "game/core/GameLayers.h"
 #include "game/core/hubs/KVGameController.h"
 #include "tests/support/ArenaTest.h"
 
@@ -59,6 +60,23 @@ TEST_F(KVEnemyBulletTest, ItBurstsOnWhatItsRulesDoNotLetItPass)
         StepSeconds(1);
         EXPECT_EQ(bool(bullet), passes) << obstacle << " / " << fields;
         block->DestroyNow();
+    }
+}
+
+TEST_F(KVEnemyBulletTest, ItBurstsOnARealMonsterOrBossUnlessAMonsterFiredIt)
+{
+    for (const auto& [target, layer] :
+         {std::pair{"monsters/scarecrow", layers::kMonster}, {"bosses/scarecrow", layers::kBoss}}) {
+        const auto monster = Add(target, {3, 0});
+        ASSERT_EQ(monster->Layer(), layer);
+        for (const bool fromMonster : {true, false}) {
+            const auto bullet = Fire({0, 1}, kRight, fromMonster ? "" : "m_fromMonster: false");
+            ASSERT_TRUE(StepUntil([&] { return !bullet || bullet->Position().x > 6; }, 2));
+            EXPECT_EQ(bool(bullet), fromMonster) << target;
+            if (bullet)
+                bullet->Object().DestroyNow();
+        }
+        monster->DestroyNow();
     }
 }
 

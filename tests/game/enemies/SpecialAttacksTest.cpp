@@ -1,4 +1,5 @@
 #include "engine/render/Particles.h"
+#include "game/core/GameLayers.h"
 #include "game/core/hubs/GameController.h"
 #include "game/enemies/projectiles/AreaDamage.h"
 #include "game/enemies/projectiles/KVEnemyBulletAttackable.h"
@@ -99,6 +100,32 @@ TEST_F(SpecialAttacksTest, ABoulderLandsRollsAndBurstsOnAWallOrTheHero)
     boulder->Init(kRight, 4);
     EXPECT_TRUE(StepUntil([&] { return !boulder; }, 1.2f));
     EXPECT_FALSE(wounds.empty());
+}
+
+TEST_F(SpecialAttacksTest, AFallingBoulderBurstsOnAMonsterUnlessAMonsterDroppedItAndARollingOneGoesThrough)
+{
+    const auto below = Spawn("monsters/scarecrow", {0, 0});
+    const auto ahead = Spawn("monsters/scarecrow", {4, 0});
+    ASSERT_EQ(below->Object().Layer(), layers::kMonster);
+    for (const bool fromMonster : {true, false}) {
+        const auto boulder = Spawn<KVEnemyPhysicBoulder>(
+            fmt::format("{{extends: monsters/boulder, KVEnemyPhysicBoulder: {{m_fromMonster: {}}}}}", fromMonster),
+            {0, 4});
+        boulder->Init(kRight, 4);
+        StepSeconds(0.6f);
+        ASSERT_EQ(bool(boulder), fromMonster);
+        if (boulder) {
+            EXPECT_TRUE(boulder->isGrounded());
+            EXPECT_TRUE(StepUntil([&] { return boulder->Position().x > 6; }, 2)) << "it was held up";
+            EXPECT_NEAR(ahead->Position().x, 4, 0.01f) << "it pushed";
+            boulder->Object().DestroyNow();
+        }
+    }
+
+    const auto rolling = Spawn<KVEnemyPhysicBoulder>(
+        "{extends: monsters/boulder, KVEnemyPhysicBoulder: {m_fromMonster: false}}", {-3, 0.5f});
+    rolling->Init(kRight, 4);
+    EXPECT_TRUE(StepUntil([&] { return rolling->Position().x > 6; }, 3)) << "it burst or was held up";
 }
 
 TEST_F(SpecialAttacksTest, ABombHurtsTheHeroOnceAndTheMonstersInItsCircle)
