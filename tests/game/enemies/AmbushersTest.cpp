@@ -14,7 +14,8 @@ protected:
     }
     bool Touchable() const { return monster->Get<Collider>()->Enabled() && monster->Object().Find("body")->Active(); }
     Vec2 FromHero() const { return monster->Position() - hero->Position(); }
-    std::vector<Ref<KVEnemyBullet>> Bullets() const { return level->GetAllInChildren<KVEnemyBullet>(); }
+    /// Shots go to the top of the shooter's hierarchy, which is the arena's, above the level.
+    std::vector<Ref<KVEnemyBullet>> Bullets() const { return level->Root()->GetAllInChildren<KVEnemyBullet>(); }
 
     Ref<KVObjectMonster> monster;
 };
@@ -212,6 +213,23 @@ TEST_F(AmbushersTest, TheGobyIsStunnedByAWallInMidHop)
     EXPECT_TRUE(Plays("landing", 1));
 }
 
+TEST_F(AmbushersTest, TheGobyAndTheGolemShootUnderTheTopmostObjectOfTheirHierarchy)
+{
+    const Ref<SceneObject> group = Add("{name: group, at: [0, 0.5]}");
+    monster = Place("monsters/flame-goby", {0, 0}, group)->Get<KVObjectMonster>();
+    MoveHero({-5.5f, 0});
+    ASSERT_TRUE(StepUntil([&] { return !Bullets().empty(); }, 10));
+    for (const Ref<KVEnemyBullet>& bullet : Bullets())
+        EXPECT_EQ(bullet->Parent(), level->Root());
+    monster->Object().DestroyNow();
+
+    monster = Place("monsters/flame-golem", {0, 0}, group)->Get<KVObjectMonster>();
+    MoveHero({5, 0});
+    Ref<KVEnemyPhysicBoulder> boulder;
+    ASSERT_TRUE(StepUntil([&] { return bool(boulder = level->Root()->GetInChildren<KVEnemyPhysicBoulder>()); }, 10));
+    EXPECT_EQ(boulder->Parent(), level->Root());
+}
+
 TEST_F(AmbushersTest, TheGolemFacesAlongItsPathAndStopsToBowlAtTheHero)
 {
     monster = Spawn("monsters/flame-golem", {-2, 0});
@@ -220,7 +238,7 @@ TEST_F(AmbushersTest, TheGolemFacesAlongItsPathAndStopsToBowlAtTheHero)
         EXPECT_LT(Distance(monster->Position(), {direction * -2.0f, 0.4f}), 0.1f);
     }
     MoveHero({7, 0});
-    ASSERT_TRUE(StepUntil([&] { return bool(level->GetInChildren<KVEnemyPhysicBoulder>()); }));
+    ASSERT_TRUE(StepUntil([&] { return bool(level->Root()->GetInChildren<KVEnemyPhysicBoulder>()); }));
     ASSERT_TRUE(StepUntil([&] { return !wounds.empty(); }, 2));
     EXPECT_NEAR(monster->Position().x, 2, 0.15f);
 }

@@ -144,7 +144,7 @@ private:
 
     void Lob(float distance, bool clockwise)
     {
-        const auto bullet = Instantiate(m_bullet, Spawn{Parent(), m_shotPoint->Position(), 0});
+        const auto bullet = Instantiate(m_bullet, Spawn{Object().Root(), m_shotPoint->Position(), 0});
         bullet->Object().SetActive(true);
         const auto body = bullet->Get<Body>();
         const Vec2 target{Position().x + distance, bullet->Position().y};

@@ -103,7 +103,7 @@ private:
 
     void DropFireBoulder()
     {
-        const auto boulder = Instantiate(m_bullet, Spawn{Parent(), m_shotPoint->Position(), 0});
+        const auto boulder = Instantiate(m_bullet, Spawn{Object().Root(), m_shotPoint->Position(), 0});
         boulder->Object().SetActive(true);
         const auto body = boulder->Get<Body>();
         body->AddImpulse(Forward() * body->mass);
