@@ -1,6 +1,7 @@
 #include "engine/render/Particles.h"
 #include "game/core/GameLayers.h"
 #include "game/core/hubs/GameController.h"
+#include "game/core/hubs/KVGameController.h"
 #include "game/enemies/projectiles/AreaDamage.h"
 #include "game/enemies/projectiles/KVEnemyBulletAttackable.h"
 #include "game/enemies/projectiles/KVEnemyPhysicBoulder.h"
@@ -55,17 +56,30 @@ TEST_F(SpecialAttacksTest, AParryBulletPassesItsShooterUntilItIsSentBack)
     EXPECT_EQ(shooter->currentHP(), shooter->maxHP - 12);
 }
 
-TEST_F(SpecialAttacksTest, BothHittableBulletsHurtTheHeroOnceButNotFromItsMagnet)
+// The arena's hero wears the tag but not the controller: it is struck like any other object.
+TEST_F(SpecialAttacksTest, AHittableBulletKnowsTheHeroByHisControllerNotByHisTag)
 {
     MoveHero({0, 0});
-    Load("{layer: player, tag: magnet, CircleCollider: {radius: 3, isTrigger: true}}", hero);
     for (const char* key : {"monsters/parry-bullet", "monsters/wave-bullet"}) {
-        wounds.clear();
         const auto bullet = Shoot(key, {5, 1}, kLeft, 6);
         ASSERT_TRUE(StepUntil([&] { return !bullet; }, 2)) << key;
-        ASSERT_EQ(wounds.size(), 1u) << key;
-        EXPECT_EQ(wounds[0].damage, 12);
+        EXPECT_THAT(wounds, testing::IsEmpty()) << key;
     }
+}
+
+TEST_F(SpecialAttacksTest, ABurstBulletStaysBurstWhenItIsStruck)
+{
+    MoveHero({0, 0});
+    const auto shooter = Spawn("monsters/scout", {2, 0});
+    const auto bullet = Shoot("monsters/parry-bullet", {5, 1}, kLeft, 6);
+    ASSERT_TRUE(StepUntil([&] { return !bullet->Object().Find("picture")->ActiveSelf(); }, 2));
+    const Vec3 burst = bullet->Position();
+    Hit(*bullet, 1);
+    Step(6);
+    ASSERT_TRUE(bullet);
+    EXPECT_EQ(bullet->Position(), burst);
+    ASSERT_TRUE(StepUntil([&] { return !bullet; }, 0.3f));
+    EXPECT_EQ(shooter->currentHP(), shooter->maxHP);
 }
 
 TEST_F(SpecialAttacksTest, AWaveSpreadsBothWaysAlongTheSurfaceThatWasStruck)
@@ -195,6 +209,28 @@ TEST_F(SpecialAttacksTest, AMagicLineGoesWithItsOwnMonsterOnly)
 }
 
 using ParryTest = GameTest;
+
+TEST_F(ParryTest, BothHittableBulletsHurtTheHeroOnceButNotFromItsMagnet)
+{
+    PlayLevel(R"(
+extends: levels/spring
+map: |
+  ..H.................
+  ####################)");
+    std::vector<DamageDealerInfo> wounds;
+    KVGameController::hitPlayerEvent.Add([&](const DamageDealerInfo& hit) { wounds.push_back(hit); });
+    Hero().Find("magnet")->SetActive(true);
+    for (const char* key : {"monsters/parry-bullet", "monsters/wave-bullet"}) {
+        wounds.clear();
+        const auto bullet = Place(key, Hero().Position().XY() + Vec2(6, 1), Level())->Get<KVEnemyBulletAttackable>();
+        bullet->Init(kLeft, 6, {.damage = 12, .attacker = bullet->Object()});
+        ASSERT_TRUE(StepUntil([&] { return !bullet; }, 2)) << key;
+        EXPECT_TRUE(Hero().Find("magnet")->Active());
+        ASSERT_EQ(wounds.size(), 1u) << key;
+        EXPECT_EQ(wounds[0].damage, 12);
+        StepSeconds(2);
+    }
+}
 
 TEST_F(ParryTest, TheHerosOwnSwingSendsAShotBack)
 {

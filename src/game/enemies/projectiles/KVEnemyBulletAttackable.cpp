@@ -1,10 +1,10 @@
 #include "game/enemies/projectiles/KVEnemyBulletAttackable.h"
 
-#include "game/core/HeroContact.h"
 #include "game/core/hubs/GameController.h"
 #include "game/core/hubs/KVGameController.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/enemies/projectiles/AreaDamage.h"
+#include "game/hero/KVPlayerController.h"
 
 namespace kivra {
 namespace {
@@ -90,6 +90,8 @@ void KVEnemyBulletAttackable::OnFrame()
         Object().Translate((Right() * m_direction.x + Up() * m_direction.y) * m_speed * Clock::Delta());
 }
 
+// A mend of Part 3.205, by which a blow would send a burst bullet back out, unseen and able to strike again: once
+// burst, it lingers inert.
 void KVEnemyBulletAttackable::OnHit(DamageDealerInfo&)
 {
     if (m_burst)
@@ -116,7 +118,8 @@ void KVEnemyBulletAttackable::SlowDown()
     m_slowdownRoutine = After(m_slowTime, [this] { m_speed = m_baseSpeed; });
 }
 
-// Bare areas, such as the hero's magnet or the shooter's own hurt box, are no obstacle.
+// A mend of Part 3.205: bare areas are no obstacle. Else it would burst on the hero's coin magnet, four units short of
+// him, and hurt no one; and once sent back, it could spend itself on a monster's hurt box, which takes no hit.
 void KVEnemyBulletAttackable::OnTriggerEnter(Collider& other)
 {
     if (!other.IsTrigger() || other.Get<KVObjectInteractive>())
@@ -138,7 +141,7 @@ bool KVEnemyBulletAttackable::Strike(SceneObject& other)
     if (m_burst || (!m_start && !m_noNeedInit) || (m_fromMonster && !m_inverted && other.HasTag("monster")))
         return false;
     m_start = false;
-    if (other.HasTag(GameTag::PLAYER))
+    if (other.Get<KVPlayerController>())
         KVGameController::HitPlayer(m_damageDealerInfor);
     else
         other.Send("OnHit", m_damageDealerInfor);
