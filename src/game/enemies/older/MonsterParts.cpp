@@ -95,8 +95,7 @@ void TriggerController::Describe(Schema<TriggerController>& schema)
     MESSAGE(TriggerDead);
 }
 
-// A mend of Part 3.208: handed the list that it already holds, it keeps it, where the Part would empty it first and so
-// lose every key.
+// Handed the list that it already holds, it keeps it: emptying its own list first would lose every key.
 void TriggerController::SetTriggerDead(std::shared_ptr<Keys> deadList)
 {
     if (deadList.get() != &HeldKeys())

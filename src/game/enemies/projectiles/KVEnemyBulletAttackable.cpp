@@ -90,8 +90,7 @@ void KVEnemyBulletAttackable::OnFrame()
         Object().Translate((Right() * m_direction.x + Up() * m_direction.y) * m_speed * Clock::Delta());
 }
 
-// A mend of Part 3.205, by which a blow would send a burst bullet back out, unseen and able to strike again: once
-// burst, it lingers inert.
+// Once burst it lingers inert: a blow must not send a hidden bullet back out, able to strike again.
 void KVEnemyBulletAttackable::OnHit(DamageDealerInfo&)
 {
     if (m_burst)
@@ -118,8 +117,8 @@ void KVEnemyBulletAttackable::SlowDown()
     m_slowdownRoutine = After(m_slowTime, [this] { m_speed = m_baseSpeed; });
 }
 
-// A mend of Part 3.205: bare areas are no obstacle. Else it would burst on the hero's coin magnet, four units short of
-// him, and hurt no one; and once sent back, it could spend itself on a monster's hurt box, which takes no hit.
+// Bare areas are no obstacle. Else it would burst on the hero's coin magnet, four units short of him, and hurt no one;
+// and once sent back, it could spend itself on a monster's hurt box, which takes no hit.
 void KVEnemyBulletAttackable::OnTriggerEnter(Collider& other)
 {
     if (!other.IsTrigger() || other.Get<KVObjectInteractive>())
