@@ -12,6 +12,13 @@ namespace {
 constexpr float kLongestLevel = 480;
 constexpr float kLongestWayOn = 60;
 
+/// A button of a popup, or none while the popup, which counts as open from the moment it is asked for, still loads.
+Ref<SceneObject> PopupButton(std::string_view popup, std::string_view button)
+{
+    const Ref<SceneObject> root = World::Current().Top().FindDescendant(popup);
+    return root ? root->Find(button) : nullptr;
+}
+
 } // namespace
 
 testing::AssertionResult PilotTest::FlyLevel()
@@ -43,10 +50,13 @@ bool PilotTest::AttendToShop()
 {
     // With every slot taken, a card asks for one more: the player declines, and leaves the shop without a card.
     if (IsOpen(PopupType::GetMoreItem)) {
-        Driver::Tap(Named("get-more-item/panel/close"));
-        m_slotsFull = true;
+        if (const Ref<SceneObject> close = PopupButton("get-more-item", "panel/close")) {
+            Driver::Tap(*close);
+            m_slotsFull = true;
+        }
     } else if (IsOpen(PopupType::ShopIngame) && m_slotsFull) {
-        Driver::Tap(Named("shop-ingame/panel/back"));
+        if (const Ref<SceneObject> back = PopupButton("shop-ingame", "panel/back"))
+            Driver::Tap(*back);
     } else if (const Ref<ShopItem> card = IsOpen(PopupType::ShopIngame) ? World::Find<ShopItem>() : nullptr) {
         Driver::Tap(card->Object());
     } else {
