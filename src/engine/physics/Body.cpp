@@ -27,6 +27,13 @@ void Body::SetSimulated(bool simulated)
         Refresh();
 }
 
+void Body::Drive(Vec2 pace)
+{
+    velocity = pace;
+    m_pace = m_paceTrace = pace.x;
+    m_paceStep = Simulation::Current().FixedSteps() + 1;
+}
+
 void Body::AddImpulse(Vec2 impulse)
 {
     if (IsDynamic() && mass > 0)

@@ -23,6 +23,10 @@ public:
     bool IsSimulated() const { return m_simulated; }
     void SetSimulated(bool simulated);
 
+    /// Sets the velocity as the body's own, as a walker sets its pace: friction with what it stands on keeps it at that
+    /// horizontal speed instead of braking it, and holds it in place at 0. The pace lasts until the next fixed step or
+    /// until the horizontal velocity is set otherwise, so a walker drives in each fixed step.
+    void Drive(Vec2 pace);
     /// Changes a dynamic body's velocity at once, by `impulse / mass`.
     void AddImpulse(Vec2 impulse);
     /// Pushes a dynamic body during the next step.
@@ -60,6 +64,11 @@ private:
 
     bool m_simulated = true;
 
+    /// The horizontal speed that Drive asked for, and the fixed step it lasts through.
+    float m_pace = 0;
+    int m_paceStep = -1;
+    /// The horizontal velocity that the pace last left; another one means that something else has set it since.
+    float m_paceTrace = 0;
     Vec2 m_force;
     std::optional<Vec2> m_targetPosition;
     std::optional<float> m_targetRotation;

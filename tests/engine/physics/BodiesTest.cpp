@@ -5,6 +5,22 @@
 namespace kivra {
 namespace {
 
+/// Walks at its pace in every fixed step, as a walker does.
+class Strider final : public Component {
+public:
+    static void Describe(Schema<Strider>& schema)
+    {
+        schema.Base<Component>();
+        FIELD(pace);
+    }
+
+    float pace = 0;
+
+private:
+    void OnFixedStep() override { Get<Body>()->Drive({pace, Get<Body>()->velocity.y}); }
+};
+REGISTER_COMPONENT(Strider);
+
 class BodiesTest : public SceneTest {
 protected:
     BodiesTest()
@@ -81,6 +97,38 @@ TEST_F(BodiesTest, ARiderStaysOnItsPlatformHoweverThatMoves)
         }
         EXPECT_NEAR(At("crate").x, 12, 0.05);
         lift->DestroyNow();
+    }
+}
+
+TEST_F(BodiesTest, ABodyThatDrivesItselfKeepsItsPaceAndStandsWhereItStops)
+{
+    // Friction takes 0.33 a step from a body at rest on the ground here, which physics steps at 60 and drives at 50.
+    for (const bool perFrame : {true, false}) {
+        Physics::SetStepsPerFrame(perFrame);
+        const Ref<SceneObject> scene = Load(R"(children:
+          floor: {at: [0, -1], BoxCollider: {size: [200, 2]}}
+          slope: {at: [0, 20], rotation: 20, BoxCollider: {size: [20, 2], offset: [0, -1]}}
+          lift: {at: [0, 40], Body: {type: Kinematic}, BoxCollider: {size: [60, 2], offset: [0, -1]},
+                 children: {rider: {Body: {gravityScale: 5}, BoxCollider: {offset: [0, 0.5]}, Strider: {}}}}
+          walker: {Body: {gravityScale: 5}, BoxCollider: {offset: [0, 0.5]}, Strider: {pace: 5}}
+          stander: {at: [0, 20.3], Body: {gravityScale: 5}, BoxCollider: {offset: [0, 0.5]}, Strider: {}}
+          crate: {at: [-50, 0], Body: {gravityScale: 5}, BoxCollider: {offset: [0, 0.5]}})");
+        The<Body>("crate").velocity.x = 5;
+        The<Body>("lift").velocity.x = 3;
+        StepSeconds(0.5f);
+        const Vec2 walked = At("walker");
+        const Vec2 stood = At("stander");
+        const Vec2 ridden = Named("lift/rider").LocalPosition();
+        StepSeconds(1);
+        EXPECT_NEAR(At("walker").x - walked.x, 5, 0.05) << perFrame;
+        EXPECT_LT(Distance(At("stander"), stood), 0.01) << "not down the slope";
+        EXPECT_LT(Distance(Named("lift/rider").LocalPosition(), ridden), 0.01) << "not off the lift";
+        EXPECT_NEAR(The<Body>("crate").velocity.x, 0, 1e-3) << "what does not drive itself still slows to a stop";
+
+        The<Strider>("lift/rider").pace = 2;
+        StepSeconds(1);
+        EXPECT_NEAR(Named("lift/rider").LocalPosition().x - ridden.x, 2, 0.05) << "its pace is on the lift";
+        scene->DestroyNow();
     }
 }
 

@@ -42,21 +42,21 @@ BodyProxy::~BodyProxy()
     solid.GetWorld()->DestroyBody(&solid);
 }
 
-void BodyProxy::BeforeStep(int step, float seconds)
+void BodyProxy::BeforeStep(int step, int fixedStep, float seconds)
 {
     if (std::exchange(m_pushedStep, step) == step)
         return;
     if (std::exchange(carrierStale, false))
         FindCarrier();
     if (BodyProxy* carrier = Carrier())
-        carrier->BeforeStep(step, seconds);
+        carrier->BeforeStep(step, fixedStep, seconds);
     PushSettings();
     PushPose();
     if (owner.IsDynamic() && (std::exchange(massStale, false) || solid.GetMass() != std::max(owner.mass, kLeastMass)))
         PushMass();
     if (std::exchange(hingeStale, false))
         PushHinge();
-    PushMotion(seconds);
+    PushMotion(fixedStep, seconds);
 }
 
 void BodyProxy::FindCarrier()
@@ -134,10 +134,11 @@ void BodyProxy::PushHinge()
     m_hinge = solid.GetWorld()->CreateJoint(&joint);
 }
 
-void BodyProxy::PushMotion(float seconds)
+void BodyProxy::PushMotion(int fixedStep, float seconds)
 {
     const Vec2 force = std::exchange(owner.m_force, {});
     m_carry = {};
+    pace.reset();
     if (owner.freezePosition) {
         solid.SetLinearVelocity({0, 0});
     } else if (owner.m_targetPosition) {
@@ -147,6 +148,8 @@ void BodyProxy::PushMotion(float seconds)
             m_carry = carrier->CarryAt(m_position, seconds);
         solid.SetLinearVelocity(ToBox(Finite(owner.velocity + m_carry)));
         solid.ApplyForceToCenter(ToBox(Finite(force)), true);
+        if (owner.IsDynamic() && owner.m_paceStep >= fixedStep && owner.velocity.x == owner.m_paceTrace)
+            pace = owner.m_pace;
     }
 
     float spin = owner.freezeRotation && owner.IsDynamic() ? 0 : owner.angularVelocity;
@@ -181,6 +184,8 @@ void BodyProxy::AfterStep(int step)
         solid.SetTransform(ToBox(m_position), solid.GetAngle());
     } else if (!targetPosition) {
         owner.velocity = m_lastVelocity - m_carry;
+        if (pace)
+            owner.m_paceTrace = owner.velocity.x;
     } else if (!owner.IsDynamic() && Distance(*targetPosition, FromBox(solid.GetPosition())) > b2_linearSlop) {
         // Box2D limits how far a body travels in one step.
         solid.SetTransform(ToBox(*targetPosition), solid.GetAngle());

@@ -11,8 +11,8 @@ struct BodyProxy : Pooled {
     BodyProxy(const BodyProxy&) = delete;
     ~BodyProxy();
 
-    /// Hands the component's state to Box2D, after its carrier's.
-    void BeforeStep(int step, float seconds);
+    /// Hands the component's state to Box2D, after its carrier's. `fixedStep` is the simulation's count of fixed steps.
+    void BeforeStep(int step, int fixedStep, float seconds);
     /// Takes the result back, after its carrier's.
     void AfterStep(int step);
 
@@ -23,6 +23,8 @@ struct BodyProxy : Pooled {
     bool massStale = true;
     bool hingeStale = true;
     bool carrierStale = true;
+    /// The horizontal speed at which the body walks on what holds it up, during this step, if it drives itself.
+    std::optional<float> pace;
 
 private:
     BodyProxy* Carrier() const { return m_carrier ? m_carrier->m_proxy : nullptr; }
@@ -31,7 +33,7 @@ private:
     void PushPose();
     void PushMass();
     void PushHinge();
-    void PushMotion(float seconds);
+    void PushMotion(int fixedStep, float seconds);
     /// The velocity that keeps something at `point` in its place on this body during the coming step.
     Vec2 CarryAt(Vec2 point, float seconds) const;
 

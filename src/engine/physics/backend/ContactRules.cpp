@@ -1,5 +1,7 @@
 #include "engine/physics/backend/ContactRules.h"
 
+#include "engine/physics/backend/BodyProxy.h"
+
 namespace kivra {
 
 void ContactRules::Ignore(const Collider& first, const Collider& second)
@@ -39,6 +41,27 @@ void ContactRules::PreSolve(b2Contact* contact, const b2Manifold*)
     b2Fixture& b = *contact->GetFixtureB();
     if (Grazes(*contact) || LetsThrough(*contact, a, *b.GetBody()) || LetsThrough(*contact, b, *a.GetBody()))
         contact->SetEnabled(false);
+    contact->SetTangentSpeed(PaceAlong(*contact));
+}
+
+float ContactRules::PaceAlong(b2Contact& contact)
+{
+    const BodyProxy* a = ColliderProxy::Of(*contact.GetFixtureA()).body;
+    const BodyProxy* b = ColliderProxy::Of(*contact.GetFixtureB()).body;
+    const bool aPaces = a && a->pace;
+    const bool bPaces = b && b->pace;
+    if (!aPaces && !bPaces)
+        return 0;
+    // Friction brings the speed of B past A along (n.y, -n.x) to this, where n points from A to B; B rests on A when
+    // n points up. A pace is horizontal: on a slope, friction keeps the part of it that runs along the surface.
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    const float up = manifold.normal.y;
+    if (up > 0 && bPaces)
+        return *b->pace * up;
+    if (up < 0 && aPaces)
+        return -*a->pace * up;
+    return 0;
 }
 
 bool ContactRules::LetsThrough(const b2Contact& contact, b2Fixture& surface, const b2Body& body)

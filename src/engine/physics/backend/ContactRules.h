@@ -4,7 +4,8 @@
 
 namespace kivra {
 
-/// Tells Box2D which solids block each other: the layer matrix, ignored pairs and one-way surfaces.
+/// Tells Box2D which solids block each other (the layer matrix, ignored pairs and one-way surfaces), and how a body
+/// that drives itself walks on what holds it up.
 class ContactRules final : public b2ContactFilter, public b2ContactListener {
 public:
     void Ignore(const Collider& first, const Collider& second);
@@ -17,6 +18,7 @@ private:
     bool ShouldCollide(b2Fixture* first, b2Fixture* second) override;
     void PreSolve(b2Contact* contact, const b2Manifold* previous) override;
     bool LetsThrough(const b2Contact& contact, b2Fixture& surface, const b2Body& body);
+    static float PaceAlong(b2Contact& contact);
 
     std::set<std::pair<uint64_t, uint64_t>> m_ignored;
     /// Bodies on their way through a one-way surface, and whether this step has seen them in it.

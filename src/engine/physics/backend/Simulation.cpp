@@ -36,6 +36,8 @@ Simulation::Simulation() : m_world(ToBox(Physics::kGravity))
 
 void Simulation::Run(Stage stage)
 {
+    if (stage == Stage::FixedPhysics)
+        ++m_fixedSteps;
     if (stage == (stepsPerFrame ? Stage::FramePhysics : Stage::FixedPhysics) && Clock::Delta() > 0)
         Step(Clock::Delta());
 }
@@ -102,7 +104,7 @@ void Simulation::Step(float seconds)
     ApplyEffectors(seconds);
     UpdateColliders();
     for (const auto& body : m_bodies)
-        body->BeforeStep(m_step, seconds);
+        body->BeforeStep(m_step, m_fixedSteps, seconds);
     rules.BeginStep(seconds);
     m_world.Step(seconds, kVelocityIterations, kPositionIterations);
     for (const auto& body : m_bodies)

@@ -14,6 +14,8 @@ public:
     static Simulation& Current() { return World::Use<Simulation>(); }
 
     void Run(Stage stage) override;
+    /// How many fixed steps have reached physics; the components' part of a fixed step runs before it is counted.
+    int FixedSteps() const { return m_fixedSteps; }
 
     void Add(Body& body);
     /// Its colliders must have let go of it.
@@ -51,6 +53,7 @@ private:
     /// How many colliders belong to an effector; with none, the effectors' pass has nothing to do.
     int m_fields = 0;
     int m_step = 0;
+    int m_fixedSteps = 0;
 };
 
 } // namespace kivra
