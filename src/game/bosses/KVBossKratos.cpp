@@ -198,7 +198,7 @@ void KVBossKratos::OnFixedStep()
 {
     if (!IsFighting() || m_currentState != BodyState::Move)
         return;
-    myRigidbody->velocity = Forward() * m_runSpeed;
+    myRigidbody->Drive(Forward() * m_runSpeed);
     if ((Position().x - PlayerPosition().x) * Forward().x > kTurnDeadZone)
         UpdateDirection(-m_direction);
     if (Walled())

@@ -31,9 +31,9 @@ protected:
     bool IsBlocked() const { return CheckWall() || CheckAbyss(); }
 
     /// Forward, with no vertical speed.
-    void Walk(float speed) { myRigidbody->velocity = Forward() * speed; }
+    void Walk(float speed) { myRigidbody->Drive(Forward() * speed); }
     /// Forward, still rising or falling as before.
-    void Drive(float speed) { myRigidbody->velocity.x = Forward().x * speed; }
+    void Drive(float speed) { myRigidbody->Drive({Forward().x * speed, myRigidbody->velocity.y}); }
     /// Walks, and turns at a wall or a ledge.
     void Pace(float speed);
 

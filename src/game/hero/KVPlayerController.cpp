@@ -147,11 +147,12 @@ bool KVPlayerController::WeaponAllowsMoving() const
 
 void KVPlayerController::DriveVelocity()
 {
-    Vec2& velocity = m_physicBody->velocity;
+    Vec2 velocity = m_physicBody->velocity;
     const bool onWall = m_stats->isWall();
     velocity.x = onWall ? 0 : (m_baseVelocX + m_extendVelocityX) * m_velocityXMultiplier;
     if (onWall && !m_stats->isGround() && velocity.y < 0)
         velocity.y /= std::max(m_wallCling - (Clock::Time() - m_firstTimeWall), 1.0f);
+    m_physicBody->Drive(velocity);
     m_stats->SetSpeedY(velocity.y);
 }
 

@@ -30,7 +30,7 @@ TEST_F(BrawlersTest, AWandererKeepsASpringsLiftButNotItsPush)
     wanderer->Object().Send("OnBounce", Vec2(-5, 15));
     Step(6);
     EXPECT_GT(wanderer->Position().y, 0.8f);
-    EXPECT_FLOAT_EQ(wanderer->myRigidbody->velocity.x, 1.4f);
+    EXPECT_FLOAT_EQ(wanderer->myRigidbody->velocity.x, 1.02f);
 }
 
 TEST_F(BrawlersTest, AWalkerThatPassesThroughTheHeroWoundsItOnce)

@@ -1,4 +1,6 @@
+#include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
+#include "game/enemies/prototype/BaseMonsterBehaviour.h"
 #include "tests/support/ArenaTest.h"
 
 namespace kivra {
@@ -19,6 +21,43 @@ TEST_F(WalkersTest, APatrolTurnsAtWallsAndLedgesWithItsBarUnmirrored)
     EXPECT_NEAR(pig->Position().x, -6.75f, 0.1f);
     EXPECT_NEAR(pig->Position().y, 5, 0.05f);
     EXPECT_GT(pig->healthProgress->Object().WorldScale().x, 0);
+}
+
+TEST_F(WalkersTest, EachWalksOnFlatGroundAtTheSpeedThatItsClassGivesIt)
+{
+    const std::pair<const char*, float> walkers[] = {
+        {"{extends: monsters/undead-wanderer, KVMonsterUndeadWanderer: {m_moveSpeed: null}}", 5},
+        {"{extends: monsters/monkey, KVMonsterMonkey: {m_walkSpeed: null}}", 3},
+        {"{extends: monsters/thornspike, KVMonsterThornspike: {m_walkSpeed: null}}", 3},
+        {"{extends: monsters/skeleton, KVMonsterSkeleton: {m_moveSpeed: null}}", 3},
+        {"{extends: monsters/hoarder, BaseMonsterBehaviour_Test: {m_moveSpeed: null, knockbackStrength: 0}}", 5},
+    };
+    // A level steps physics with each frame, a scene without a hero with each fixed step.
+    for (const bool byFrames : {true, false}) {
+        for (const auto& [walker, speed] : walkers) {
+            Physics::SetStepsPerFrame(byFrames);
+            const auto monster = Spawn<KVObjectInteractive>(walker, {-8, 0});
+            if (monster->Get<BaseMonsterBehaviour_Test>())
+                Hit(*monster, 0);
+            StepSeconds(0.5f);
+            const float from = monster->Position().x;
+            StepSeconds(1);
+            EXPECT_NEAR(monster->Position().x - from, speed, speed / 100) << walker << (byFrames ? " by frames" : "");
+            monster->Object().DestroyNow();
+        }
+    }
+}
+
+TEST_F(WalkersTest, AWalkerThatStandsOnASlopeStaysThere)
+{
+    Add("{layer: ground, rotation: 20, BoxCollider: {size: [10, 1]}}", {0, 4});
+    const auto wanderer =
+        Spawn("{extends: monsters/undead-wanderer, KVMonsterUndeadWanderer: {m_moveSpeed: 0}}", {0, 5});
+    StepSeconds(1);
+    const Vec2 stood = wanderer->Position();
+    ASSERT_GT(stood.y, 4);
+    StepSeconds(2);
+    EXPECT_LT(Distance(wanderer->Position(), stood), 0.01f);
 }
 
 TEST_F(WalkersTest, TheLowWallRayOfALungerClearsTileGroundAndFindsAStep)

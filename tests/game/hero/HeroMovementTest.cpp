@@ -30,6 +30,27 @@ TEST_F(HeroMovementTest, RunsAtOnceAndTurnsAfterTheTurnAnimation)
     EXPECT_EQ(Facing(), 1) << "standing, it turns at once";
 }
 
+TEST_F(HeroMovementTest, RunsAtItsSpeedOnFlatGroundAndStandsStillOnASlope)
+{
+    NewWorld();
+    Build("KVPlayerController: {m_moveSpeed: null}");
+    Hold(Key::Right);
+    StepSeconds(0.5f);
+    const float from = At().x;
+    StepSeconds(1);
+    EXPECT_NEAR(At().x - from, 10, 0.1);
+    Release(Key::Right);
+
+    Load("{layer: ground, tag: ground, at: [20, 4], rotation: 20, BoxCollider: {size: [8, 1]}}");
+    PutAt({20, 5});
+    StepSeconds(1);
+    ASSERT_TRUE(Stats().isGround());
+    const Vec2 stood = At();
+    ASSERT_GT(stood.y, 4);
+    StepSeconds(2);
+    EXPECT_LT(Distance(At(), stood), 0.01f);
+}
+
 TEST_F(HeroMovementTest, AnArrowAlreadyHeldCountsWhenControlComesBack)
 {
     const std::pair<Callback, Callback> breaks[] = {

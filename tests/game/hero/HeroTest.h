@@ -19,19 +19,21 @@ class HeroTest : public SceneTest {
 protected:
     HeroTest() { Build(); }
 
-    void Build()
+    /// With `heroFields` added to the hero's template: "KVPlayerController: {m_moveSpeed: 10}".
+    void Build(std::string_view heroFields = "")
     {
         ConfigLoader::config = Assets::Get<GameConfigObject>("config/game");
         RemoteConfig::useBannerAdaptive = false;
         MainController::LoadConfig();
         MainModel::InitGameInfo(1, 0, PlayMode::Normal);
         KVGameController::Init();
-        Load(R"(children:
-          camera: {at: [10, 4, -10], Camera: {}}
-          floor: {layer: ground, tag: ground, at: [15, -1], BoxCollider: {size: [30, 2]}}
-          wall: {layer: ground, tag: ground, at: [31, 20], BoxCollider: {size: [2, 44]}}
-          hero: {extends: hero/hero, at: [10, 0]}
-          hud: {Canvas: {}, children: {controls: ui/controls}})");
+        Load(fmt::format(R"(children:
+          camera: {{at: [10, 4, -10], Camera: {{}}}}
+          floor: {{layer: ground, tag: ground, at: [15, -1], BoxCollider: {{size: [30, 2]}}}}
+          wall: {{layer: ground, tag: ground, at: [31, 20], BoxCollider: {{size: [2, 44]}}}}
+          hero: {{extends: hero/hero, at: [10, 0]{}}}
+          hud: {{Canvas: {{}}, children: {{controls: ui/controls}}}})",
+                         heroFields.empty() ? "" : fmt::format(", {}", heroFields)));
         GameController::ReadyPlay();
         StepSeconds(0.5f);
     }

@@ -129,7 +129,7 @@ void BaseMonsterBehaviour_Test::OnFixedStep()
         return;
     if (IsBlocked() && myRigidbody->IsSimulated())
         m_facing.Turn(Object(), -m_facing.Direction(), healthProgress);
-    myRigidbody->velocity.x = m_moveSpeed * m_facing.Forward().x;
+    myRigidbody->Drive({m_moveSpeed * m_facing.Forward().x, myRigidbody->velocity.y});
 }
 
 bool BaseMonsterBehaviour_Test::IsBlocked() const

@@ -71,7 +71,7 @@ private:
         if (isDead() || m_currentState != BodyState::Move)
             return;
         TurnToPlayer();
-        myRigidbody->velocity = Forward() * m_moveSpeed;
+        myRigidbody->Drive(Forward() * m_moveSpeed);
     }
 
     void ReachPlayer()

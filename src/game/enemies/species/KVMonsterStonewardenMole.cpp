@@ -124,7 +124,7 @@ private:
         m_currentSpeed = Clamp(m_currentSpeed + Clock::Delta() * m_trackAccel * gap, -m_maxTrackSpeed, m_maxTrackSpeed);
         if (std::abs(gap) < kBrakingDistance)
             m_currentSpeed *= kBraking;
-        myRigidbody->velocity = kRight * m_currentSpeed;
+        myRigidbody->Drive(kRight * m_currentSpeed);
         if (CheckWall()) {
             Halt();
             m_moving = false;
