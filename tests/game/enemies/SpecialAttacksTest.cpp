@@ -189,6 +189,30 @@ TEST_F(SpecialAttacksTest, ATrailRunsAwayFromTheSlamAtASteadyPace)
     EXPECT_TRUE(StepUntil([&] { return !trail; }, 3));
 }
 
+TEST_F(SpecialAttacksTest, ATrailLightsASegmentAUnitFurtherEvery40Milliseconds)
+{
+    // With its own spacing.
+    const auto trail = Spawn<KVObjectDealDamageTrail>(
+        "{KVObjectDealDamageTrail: {m_right: ./right, m_effect: monsters/trail-segment}, children: {right: {}}}");
+    trail->Init({}, {.damage = 9}, 5, -1);
+    const auto segments = trail->Object().GetAllInChildren<KVObjectDealDamageTrailChild>(true);
+    ASSERT_EQ(segments.size(), 5u);
+    const float start = Clock::Time();
+    std::vector<float> lit;
+    while (lit.size() < segments.size() && Clock::Time() - start < 1) {
+        if (segments[lit.size()]->Object().Active())
+            lit.push_back(Clock::Time() - start);
+        else
+            Step();
+    }
+    ASSERT_EQ(lit.size(), segments.size());
+    for (size_t i = 0; i < lit.size(); ++i) {
+        EXPECT_NEAR(lit[i], 0.04f * static_cast<float>(i), 1.0f / 60) << i;
+        EXPECT_FLOAT_EQ(segments[i]->Object().LocalPosition().x, -static_cast<float>(i + 1)) << i;
+    }
+    EXPECT_LE(lit.back(), 0.2f);
+}
+
 TEST_F(SpecialAttacksTest, AMagicLineGoesWithItsOwnMonsterOnly)
 {
     int reports = 0;
