@@ -1,6 +1,7 @@
 #include "game/enemies/projectiles/KVEnemyBullet.h"
 #include "game/enemies/projectiles/KVEnemyPhysicBoulder.h"
 #include "tests/support/ArenaTest.h"
+#include "tests/support/GameTest.h"
 
 namespace kivra {
 namespace {
@@ -314,6 +315,36 @@ TEST_F(AmbushersTest, TheMinesFuseAlwaysKillsItAndItsBlastLightsTheNext)
     EXPECT_EQ(next->skeleton->Animation(), "danger");
     next->Object().Send("OnBounce", Vec2(1, 12));
     EXPECT_EQ(next->myRigidbody->velocity, Vec2(1, 12));
+}
+
+using AmbushersInLevelTest = GameTest;
+
+// The top of the scene lies above the level and stays when the player leaves it: a shot made there would go on.
+TEST_F(AmbushersInLevelTest, TheGobyAndTheGolemShootUnderTheLevelsTopAndTheirShotsLeaveWithIt)
+{
+    PlayLevel(R"(
+extends: levels/spring
+map: |
+  ..H.........................................
+  ############################################
+objects:
+  - {name: group, at: [0, 2], children: {golem: {extends: monsters/flame-golem, at: [12, 0]},
+                                          goby: {extends: monsters/flame-goby, at: [32, 0]}}})");
+    std::vector<Ref<SceneObject>> shots;
+    const auto shoot = [&](const char* shooter, Vec2 offset, auto shotsOf) {
+        Hero().SetPosition(Named(fmt::format("group/{}", shooter)).Position().XY() + offset);
+        ASSERT_TRUE(StepUntil([&] { return !shotsOf().empty(); }, 10)) << shooter;
+        for (const auto& shot : shotsOf()) {
+            EXPECT_EQ(shot->Parent(), &Level()) << shooter;
+            shots.push_back(&shot->Object());
+        }
+    };
+    shoot("golem", {5, 0}, [] { return World::FindAll<KVEnemyPhysicBoulder>(); });
+    shoot("goby", {-5.5f, 0}, [] { return World::FindAll<KVEnemyBullet>(); });
+
+    GoHome();
+    for (const Ref<SceneObject>& shot : shots)
+        EXPECT_FALSE(shot);
 }
 
 } // namespace

@@ -29,6 +29,14 @@ std::optional<LevelConfig> ConfiguredLevel(const GameInfo& run)
 
 REGISTER_COMPONENT(LevelManager);
 
+Ref<SceneObject> LevelManager::TopOf(SceneObject& object)
+{
+    Ref<SceneObject> top(&object);
+    for (Ref<SceneObject> parent = top->Parent(); parent && !parent->Get<LevelManager>(); parent = parent->Parent())
+        top = parent;
+    return top;
+}
+
 void LevelManager::OnCreate()
 {
     Listen(GameController::loadMapEvent, &LevelManager::ILoadLevel);

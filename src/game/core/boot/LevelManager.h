@@ -11,6 +11,9 @@ public:
 
     /// Empty until a load has succeeded.
     Ref<SceneObject> Level() const { return m_level; }
+    /// The topmost object of its hierarchy that goes with the level: the level itself, or the top of the scene when
+    /// it is in none. What is made under it stays put however its maker moves, and leaves with the level.
+    static Ref<SceneObject> TopOf(SceneObject& object);
 
 private:
     void OnCreate() override;

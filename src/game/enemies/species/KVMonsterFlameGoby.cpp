@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+#include "game/core/boot/LevelManager.h"
 #include "game/core/hubs/GameController.h"
 #include "game/enemies/WalkingMonster.h"
 #include "game/enemies/projectiles/KVEnemyBullet.h"
@@ -144,7 +145,7 @@ private:
 
     void Lob(float distance, bool clockwise)
     {
-        const auto bullet = Instantiate(m_bullet, Spawn{Object().Root(), m_shotPoint->Position(), 0});
+        const auto bullet = Instantiate(m_bullet, Spawn{LevelManager::TopOf(Object()), m_shotPoint->Position(), 0});
         bullet->Object().SetActive(true);
         const auto body = bullet->Get<Body>();
         const Vec2 target{Position().x + distance, bullet->Position().y};

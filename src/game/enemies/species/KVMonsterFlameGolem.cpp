@@ -1,3 +1,4 @@
+#include "game/core/boot/LevelManager.h"
 #include "game/enemies/WalkingMonster.h"
 #include "game/enemies/projectiles/KVEnemyPhysicBoulder.h"
 
@@ -103,7 +104,7 @@ private:
 
     void DropFireBoulder()
     {
-        const auto boulder = Instantiate(m_bullet, Spawn{Object().Root(), m_shotPoint->Position(), 0});
+        const auto boulder = Instantiate(m_bullet, Spawn{LevelManager::TopOf(Object()), m_shotPoint->Position(), 0});
         boulder->Object().SetActive(true);
         const auto body = boulder->Get<Body>();
         body->AddImpulse(Forward() * body->mass);
