@@ -15,13 +15,25 @@ protected:
         ASSERT_TRUE(StepUntil([] { return Clock::TimeScale() == 0; }));
     }
 
+    void Kill()
+    {
+        KVGameController::UpdatePlayerImmunity(false, false, false);
+        KVGameController::HitPlayer({.damage = 9999, .attacker = Level()});
+    }
+
     void DieWithoutHearts()
     {
         MainModel::totalHeart = 0;
-        KVGameController::UpdatePlayerImmunity(false, false, false);
-        KVGameController::HitPlayer({.damage = 9999, .attacker = Level()});
+        Kill();
         ASSERT_TRUE(StepUntil([&] { return IsOpen(PopupType::ReviveKivra); }));
         StepSeconds(0.5f);
+    }
+
+    /// The hero is alive and can be steered, and nothing covers the level.
+    bool Back() const
+    {
+        return KVGameModel::hp() == KVGameModel::max_hp && GetDriver().InputLive() && Clock::TimeScale() == 1 &&
+               GetDriver().State()["popups"].Items().empty();
     }
 };
 
@@ -70,6 +82,51 @@ TEST_F(PanelsTest, PauseRestartsSkipsForAVideoAndLeadsHome)
     finishAd();
     WaitForRoot(SceneType::Home);
     EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(PanelsTest, NoPauseOpensFromADeathUntilTheHeroIsBack)
+{
+    // A heart restarts the level behind the mask; with a checkpoint the hero revives there instead.
+    for (const bool checkpoint : {false, true}) {
+        Start();
+        MainModel::totalHeart = 1;
+        if (checkpoint)
+            GameController::SavePoint({10, 2});
+        Kill();
+        int pauses = 0;
+        EXPECT_TRUE(StepUntil([&] {
+            pauses += IsOpen(PopupType::Pause);
+            Press(Key::Escape);
+            return KVGameModel::hp() == KVGameModel::max_hp && GetDriver().InputLive();
+        }));
+        EXPECT_EQ(pauses, 0) << "checkpoint " << checkpoint;
+        Pause();
+        Press(Key::Escape);
+        ASSERT_TRUE(StepUntil([&] { return Back(); }));
+    }
+}
+
+TEST_F(PanelsTest, APopupGoesWithTheRootItWasOpenedOn)
+{
+    Start();
+    Tap("hud/pause");
+    ASSERT_TRUE(IsOpen(PopupType::Pause));
+    MainController::OpenScene(SceneType::Home);
+    WaitForRoot(SceneType::Home);
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen(PopupType::Pause));
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_FALSE(MainModel::paused);
+
+    // One open and one waiting in line: neither shows in the level that follows.
+    MainController::OpenPopup(PopupType::HeartStore, true);
+    MainController::OpenPopup(PopupType::Evolve, true);
+    MainController::PlayGame(0, 1, PlayMode::Normal);
+    WaitForInput();
+    StepSeconds(1);
+    EXPECT_TRUE(Back());
+    EXPECT_FALSE(Named("popups/backdrop").Active());
+    Pause();
 }
 
 TEST_F(PanelsTest, AnIgnoredOfferFailsTheLevelAfterTenSeconds)

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/tween/Tween.h"
+#include "game/core/boot/GameSceneManager.h"
 #include "game/core/config/ConfigLoader.h"
 #include "game/core/hubs/GameController.h"
 #include "game/core/hubs/MainController.h"
@@ -27,6 +28,19 @@ bool OpensAtOnce(PopupType type)
 Ref<SceneObject> AnimatedPanel(const Ref<SceneObject>& popup, PopupType type)
 {
     return popup && type != PopupType::Evolve && type != PopupType::Bag ? popup->Find("panel") : nullptr;
+}
+
+/// The root on screen, which a popup asked for now belongs to; empty between roots.
+Ref<SceneObject> CurrentRoot()
+{
+    const Ref<GameSceneManager> scenes = World::Find<GameSceneManager>();
+    return scenes ? scenes->CurrentRoot() : nullptr;
+}
+
+/// Asked for on a root that has been destroyed since.
+bool LeftBehind(const Ref<SceneObject>& root)
+{
+    return !root && root != Ref<SceneObject>();
 }
 
 } // namespace
@@ -84,6 +98,7 @@ void PopupManager::OnCreate()
 
 void PopupManager::OnFrame()
 {
+    ForgetLeftBehind();
     const auto destroyed = std::ranges::find_if(m_popups, [](const auto& entry) { return !entry.second; });
     if (destroyed != m_popups.end())
         OnClosePopup(destroyed->first);
@@ -91,13 +106,14 @@ void PopupManager::OnFrame()
 
 void PopupManager::OnOpenPopup(PopupType type, bool playAnim)
 {
+    const Ref<SceneObject> root = CurrentRoot();
     if (!OpensAtOnce(type) && !m_prev.empty())
-        m_queue.push_back({type});
+        m_queue.push_back({type, root});
     else if (std::ranges::find(m_prev, type) == m_prev.end())
-        OpenPopup(type, playAnim);
+        OpenPopup(type, playAnim, root);
 }
 
-bool PopupManager::OpenPopup(PopupType type, bool playAnim)
+bool PopupManager::OpenPopup(PopupType type, bool playAnim, const Ref<SceneObject>& root)
 {
     m_mask->color = kWhite;
     GameController::DisableInGameNativeAd(true);
@@ -105,7 +121,7 @@ bool PopupManager::OpenPopup(PopupType type, bool playAnim)
     if (kind == Kinds().end() || !(this->*kind->key))
         return false;
     SetBackdrop(kind->backdrop);
-    Run(IOpen(this->*kind->key, type, playAnim));
+    Run(IOpen(this->*kind->key, type, playAnim, root));
     return true;
 }
 
@@ -118,10 +134,13 @@ void PopupManager::SetBackdrop(Backdrop backdrop)
         m_mask->color = kDim;
 }
 
-Routine PopupManager::IOpen(AssetKey go, PopupType type, bool playAnim)
+Routine PopupManager::IOpen(AssetKey go, PopupType type, bool playAnim, Ref<SceneObject> root)
 {
     m_prev.push_back(type);
+    m_roots[type] = root;
     co_await Assets::Load(go.key);
+    if (LeftBehind(root))
+        co_return;
     const Ref<SceneObject> source = Assets::Template(go.key);
     if (!source) {
         Log::Error("The popup {} could not be loaded", go.key);
@@ -141,6 +160,7 @@ void PopupManager::OnClosePopup(PopupType type)
     const auto record = m_popups.extract(type);
     if (!record)
         return;
+    m_roots.erase(type);
     GameController::DisableInGameNativeAd(type == PopupType::GetMoreItem);
     Run(IClose(record.mapped(), type));
 }
@@ -160,16 +180,43 @@ Routine PopupManager::IClose(Ref<SceneObject> popup, PopupType type)
 void PopupManager::Finish(PopupType type)
 {
     std::erase(m_prev, type);
-    if (!m_prev.empty())
+    m_roots.erase(type);
+    if (!m_prev.empty() || OpenNext())
         return;
-    while (!m_queue.empty()) {
-        const PopupType next = m_queue.front().pType;
-        m_queue.erase(m_queue.begin());
-        if (OpenPopup(next, true))
-            return;
-    }
     m_mask->Object().SetActive(false);
     MainController::FinishPopup(type);
+}
+
+bool PopupManager::OpenNext()
+{
+    while (!m_queue.empty()) {
+        const PopupData next = m_queue.front();
+        m_queue.erase(m_queue.begin());
+        if (!LeftBehind(next.root) && OpenPopup(next.pType, true, next.root))
+            return true;
+    }
+    return false;
+}
+
+void PopupManager::ForgetLeftBehind()
+{
+    std::erase_if(m_queue, [](const PopupData& data) { return LeftBehind(data.root); });
+    bool forgot = false;
+    for (auto entry = m_roots.begin(); entry != m_roots.end();) {
+        if (!LeftBehind(entry->second)) {
+            ++entry;
+            continue;
+        }
+        const PopupType type = entry->first;
+        entry = m_roots.erase(entry);
+        // Destroying the popup ends what it started, such as a pause's freeze.
+        if (const auto record = m_popups.extract(type); record && record.mapped())
+            record.mapped()->Destroy();
+        std::erase(m_prev, type);
+        forgot = true;
+    }
+    if (forgot && m_prev.empty() && !OpenNext())
+        m_mask->Object().SetActive(false);
 }
 
 void PopupManager::OnWorldChange()

@@ -6,6 +6,7 @@
 namespace kivra {
 
 /// Opens popups by kind: a few above whatever is open, the others in turn. Also hosts the hidden cheat buttons.
+/// A popup belongs to the root on screen when it was asked for, and goes with it, queued or open.
 class PopupManager final : public Component {
 public:
     static void Describe(Schema<PopupManager>& schema);
@@ -27,6 +28,7 @@ private:
     };
     struct PopupData {
         PopupType pType;
+        Ref<SceneObject> root;
     };
     static std::span<const Kind> Kinds();
 
@@ -38,11 +40,15 @@ private:
     void OnOpenScene(SceneType sceneType);
 
     /// False for a kind without a template.
-    bool OpenPopup(PopupType type, bool playAnim);
+    bool OpenPopup(PopupType type, bool playAnim, const Ref<SceneObject>& root);
     void SetBackdrop(Backdrop backdrop);
-    Routine IOpen(AssetKey go, PopupType type, bool playAnim);
+    Routine IOpen(AssetKey go, PopupType type, bool playAnim, Ref<SceneObject> root);
     Routine IClose(Ref<SceneObject> popup, PopupType type);
     void Finish(PopupType type);
+    /// Opens the first kind in the queue that can open; false when none could.
+    bool OpenNext();
+    /// Closes at once, reporting nothing, what was asked for on a root that has gone.
+    void ForgetLeftBehind();
     void AdvanceCheat(int step);
 
     Ref<Image> m_mask;
@@ -74,6 +80,8 @@ private:
     std::vector<PopupData> m_queue;
     std::vector<PopupType> m_prev;
     std::map<PopupType, Ref<SceneObject>> m_popups;
+    /// The root of each kind opening or open; empty for one asked for between roots.
+    std::map<PopupType, Ref<SceneObject>> m_roots;
     /// The hidden buttons pressed in order so far, less one.
     int m_cheatCounter = -1;
     RoutineHandle m_cheatReset;
