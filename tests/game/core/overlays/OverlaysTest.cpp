@@ -149,6 +149,18 @@ TEST_F(OverlaysTest, TheBarsCloseBlockTouchesAndShowTheCircleOnlyForAWhile)
     EXPECT_FALSE(Shown("fader"));
 }
 
+TEST_F(OverlaysTest, AClosingThatCutsAnOpeningShortCoversTheScreenAtOnce)
+{
+    Begin();
+    MainController::DoSceneTrasition(true, {});
+    Step(5);
+    int done = 0;
+    MainController::DoSceneTrasition(false, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(BarHeight(), 540);
+    EXPECT_EQ(The<UiRect>("transition/bottom").Size().y, 540);
+}
+
 TEST_F(OverlaysTest, TheCurtainTakesTheBarsPlace)
 {
     RemoteConfig::useVMask = true;
