@@ -129,6 +129,21 @@ TEST_F(PanelsTest, APopupGoesWithTheRootItWasOpenedOn)
     Pause();
 }
 
+TEST_F(PanelsTest, ATeleportTakenAsThePauseOpensEndsBeforeTheFreeze)
+{
+    Start(1, "objects: [{extends: objects/teleport, at: [6, 2]}]");
+    Hold(Key::Right);
+    Step(2);
+    Press(Key::Escape);
+    StepSeconds(2);
+    Release(Key::Right);
+    EXPECT_GT(Hero().Position().x, 9);
+    EXPECT_EQ(The<UiRect>("transition/top").Size().y, 0);
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    Press(Key::Escape);
+    EXPECT_TRUE(StepUntil([&] { return Back(); }));
+}
+
 TEST_F(PanelsTest, AnIgnoredOfferFailsTheLevelAfterTenSeconds)
 {
     Start();

@@ -43,6 +43,8 @@ public:
     static void Describe(Schema<SceneTransition>& schema);
 
     bool IsClose() const { return m_isClose; }
+    /// The bars are on their way, and no touch gets through.
+    bool IsMoving() const { return m_blockInput->ActiveSelf(); }
 
 private:
     friend class MaskVController;

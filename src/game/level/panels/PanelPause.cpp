@@ -6,6 +6,7 @@
 #include "game/core/hubs/GameController.h"
 #include "game/core/hubs/MainController.h"
 #include "game/core/model/MainModel.h"
+#include "game/core/overlays/SceneTransition.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/services/analytics/TrackingManager.h"
 #include "game/services/remote/RemoteConfig.h"
@@ -73,6 +74,9 @@ void PanelPause::OnDisable()
 Routine PanelPause::IDelayPause()
 {
     co_await Seconds(kFreezeDelay);
+    // Frozen on their way, the bars would stay over the panel, where no touch reaches it.
+    const Ref<SceneTransition> mask = World::Find<SceneTransition>();
+    co_await Until([&mask] { return !mask || !mask->IsMoving(); });
     Clock::SetTimeScale(0);
 }
 
