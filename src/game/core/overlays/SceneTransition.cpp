@@ -121,6 +121,9 @@ void SceneTransition::OnTransition(bool isOpen, const Callback& action)
 {
     m_action = action;
     m_leaving = !isOpen;
+    m_opening = isOpen;
+    if (m_leaving)
+        m_afterOpening = {};
     m_blockInput->SetActive(true);
     MainModel::readyToCheckInternet = false;
     StopRoutines();
@@ -153,10 +156,20 @@ void SceneTransition::OnTransition(bool isOpen, const Callback& action)
 void SceneTransition::Finish(bool closed)
 {
     MainModel::readyToCheckInternet = true;
+    m_opening = false;
     if (const Callback action = std::exchange(m_action, {}))
         action();
     m_blockInput->SetActive(false);
     m_isClose = closed;
+    if (const Callback request = std::exchange(m_afterOpening, {}))
+        request();
+}
+
+bool SceneTransition::HeldBack(Callback request)
+{
+    if (m_opening)
+        m_afterOpening = std::move(request);
+    return m_leaving || m_opening;
 }
 
 Routine SceneTransition::IShowLoading()
@@ -167,7 +180,7 @@ Routine SceneTransition::IShowLoading()
 
 void SceneTransition::OnTeleport(Vec3 destination)
 {
-    if (m_leaving)
+    if (HeldBack([this, destination] { OnTeleport(destination); }))
         return;
     CloseFromOpen(kTeleportTime).OnComplete([this, destination] {
         GameController::MaskTeleClosed(destination);
@@ -177,7 +190,7 @@ void SceneTransition::OnTeleport(Vec3 destination)
 
 void SceneTransition::OnStartSkipCutscene()
 {
-    if (m_leaving)
+    if (HeldBack([this] { OnStartSkipCutscene(); }))
         return;
     CloseFromOpen(kSkipTime).OnComplete([this] {
         GameController::MaskSkipCutsceneClosed();
@@ -187,7 +200,7 @@ void SceneTransition::OnStartSkipCutscene()
 
 void SceneTransition::OnCutSceneTransition(bool isFull, float duration, bool finish)
 {
-    if (m_leaving)
+    if (HeldBack([=, this] { OnCutSceneTransition(isFull, duration, finish); }))
         return;
     StopRoutines();
     KillBarTweens();
@@ -234,7 +247,7 @@ void SceneTransition::EndCutScene(bool isFull, float seconds)
 
 void SceneTransition::OnCutSceneFinish()
 {
-    if (m_leaving)
+    if (HeldBack([this] { OnCutSceneFinish(); }))
         return;
     KillBarTweens();
     MoveBars(0, kSwitchTime, kStripDelay).OnComplete([this] {

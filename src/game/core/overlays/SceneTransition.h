@@ -37,7 +37,8 @@ private:
 };
 
 /// Two bars that close over scene switches and teleports, and frame cutscenes. The latest request wins, but for one:
-/// once the bars close to switch scenes, the root that is being left can no longer stop them.
+/// once the bars close to switch scenes, the root that is being left can no longer stop them, and while they open for
+/// the next, what it asks of them waits until they are open.
 class SceneTransition final : public Component {
 public:
     static void Describe(Schema<SceneTransition>& schema);
@@ -60,6 +61,8 @@ private:
     void EndCutScene(bool isFull, float seconds);
     void OnCutSceneFinish();
     void Finish(bool closed);
+    /// True when a scene transition keeps the bars: the request is then dropped, or kept for when they are open.
+    bool HeldBack(Callback request);
     Routine IShowLoading();
 
     float ClosedHeight() const { return m_canvas->Size().y / 2; }
@@ -80,6 +83,9 @@ private:
     Callback m_action;
     /// From a closing scene transition until the next opening.
     bool m_leaving = false;
+    /// An opening scene transition is under way; a teleport or cutscene asked for meanwhile waits in `m_afterOpening`.
+    bool m_opening = false;
+    Callback m_afterOpening;
 };
 
 } // namespace kivra

@@ -105,6 +105,23 @@ TEST_F(CutsceneTest, OneThatBeginsWhileTheLevelIsLeftLetsTheMaskClose)
     }
 }
 
+TEST_F(CutsceneTest, OneThatBeginsAsTheLevelComesIntoViewWaitsForTheBars)
+{
+    // Running from the start, the hero meets it while the bars still open over the restarted level.
+    for (const bool teleport : {false, true}) {
+        Start(1,
+              fmt::format("objects: [{{extends: {}, at: [6, 2]}}]", teleport ? "objects/teleport" : "story/opening"));
+        Hold(Key::Right);
+        GameController::RestartGame(true);
+        ASSERT_NO_THROW(WaitForRoot(SceneType::Game)) << teleport;
+        Release(Key::Right);
+        if (teleport)
+            EXPECT_TRUE(StepUntil([] { return Hero().Position().x > 9; }));
+        else
+            ExpectGameBack("opening");
+    }
+}
+
 TEST_F(CutsceneTest, OnlyTheAcceptedBoardPlaysItsBranch)
 {
     for (const std::string answer : {"ok", "cancel", ""}) {
