@@ -35,10 +35,10 @@ constexpr std::array kWayOut{"close", "back", "exit", "skip", "claim", "continue
 /// Game seconds without a sign of life before the abuser only looks for a way out, and then before it gives up.
 constexpr float kPatience = 20;
 constexpr float kRescue = 40;
-/// Game seconds per case in CI; four cases make ten minutes.
+/// Game seconds per case in CI, and the cases, each with a seed of its own: eight hours and a third in all.
 constexpr float kSecondsPerCase = 150;
-constexpr int kCases = 4;
-/// Game seconds from one level to the next, so that the four cases together play every level in CI.
+constexpr int kCases = 200;
+/// Game seconds from one level to the next, so that a case plays a good part of the campaign in CI.
 constexpr float kRoundSeconds = 8;
 /// How many of the latest acts a failure lists.
 constexpr size_t kActsKept = 80;
