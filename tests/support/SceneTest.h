@@ -53,6 +53,20 @@ protected:
     static void StepSeconds(float seconds);
     /// False if the condition has not come true within the time.
     [[nodiscard]] static bool StepUntil(const std::function<bool()>& condition, float maxSeconds = 10);
+    /// Game seconds from now until each of the objects, in turn, is active; gives up after `maxSeconds`.
+    template <class T>
+    static std::vector<float> TimesShown(const std::vector<Ref<T>>& parts, float maxSeconds = 1)
+    {
+        const float start = Clock::Time();
+        std::vector<float> shown;
+        while (shown.size() < parts.size() && Clock::Time() - start < maxSeconds) {
+            if (parts[shown.size()]->Object().Active())
+                shown.push_back(Clock::Time() - start);
+            else
+                Step();
+        }
+        return shown;
+    }
 
     static void Hold(Key key) { Input::SetKey(key, true); }
     static void Release(Key key) { Input::SetKey(key, false); }

@@ -197,14 +197,7 @@ TEST_F(SpecialAttacksTest, ATrailLightsASegmentAUnitFurtherEvery40Milliseconds)
     trail->Init({}, {.damage = 9}, 5, -1);
     const auto segments = trail->Object().GetAllInChildren<KVObjectDealDamageTrailChild>(true);
     ASSERT_EQ(segments.size(), 5u);
-    const float start = Clock::Time();
-    std::vector<float> lit;
-    while (lit.size() < segments.size() && Clock::Time() - start < 1) {
-        if (segments[lit.size()]->Object().Active())
-            lit.push_back(Clock::Time() - start);
-        else
-            Step();
-    }
+    const std::vector<float> lit = TimesShown(segments);
     ASSERT_EQ(lit.size(), segments.size());
     for (size_t i = 0; i < lit.size(); ++i) {
         EXPECT_NEAR(lit[i], 0.04f * static_cast<float>(i), 1.0f / 60) << i;

@@ -146,14 +146,7 @@ TEST_F(RangedTest, TheAxesTrailLaysAUnitEvery40Milliseconds)
     ASSERT_TRUE(StepUntil([] { return !!World::Find<BattleAxeTrail>(); }, 1));
     const auto spikes = World::Find<BattleAxeTrail>()->Object().GetAllInChildren<BattleAxeTrailChild>(true);
     ASSERT_EQ(spikes.size(), 8u);
-    const float start = Clock::Time();
-    std::vector<float> shown;
-    while (shown.size() < spikes.size() && Clock::Time() - start < 1) {
-        if (spikes[shown.size()]->Object().Active())
-            shown.push_back(Clock::Time() - start);
-        else
-            Step();
-    }
+    const std::vector<float> shown = TimesShown(spikes);
     ASSERT_EQ(shown.size(), spikes.size());
     for (size_t i = 0; i < shown.size(); ++i)
         EXPECT_NEAR(shown[i], 0.04f * static_cast<float>(i), 1.0f / 60) << i;
