@@ -89,6 +89,24 @@ TEST_F(HudWidgetsTest, InATrialFromTheBossCollectionThePanelCountsKills)
     EXPECT_FALSE(Named("hud/missions/left/tab/dot").Active() || Named("reward-window/background").Active());
 }
 
+TEST_F(HudWidgetsTest, ARunOutsideTheWorldsShowsNoMissionPanel)
+{
+    GoHome();
+    // No screen asks for such a run, but what its panel reads must stay within the world lists all the same.
+    MainModel::InitGameInfo(0, -2, PlayMode::Normal);
+    MainController::TransitionSceneGame();
+    bool shown = false;
+    const auto watchUntil = [&](bool home) {
+        return StepUntil([&] {
+            shown = shown || !World::FindAll<MissionInfoUI>().empty();
+            return (GetDriver().ReadyRoot() == SceneType::Home) == home;
+        });
+    };
+    ASSERT_TRUE(watchUntil(false));
+    ASSERT_TRUE(watchUntil(true));
+    EXPECT_FALSE(shown);
+}
+
 TEST_F(HudWidgetsTest, TheWaveBannerAndTheSkinRevealComeAndGo)
 {
     Start();

@@ -23,14 +23,15 @@ constexpr float kSlideTime = 0.5f;
 constexpr float kLeftOfAnchor = -240;
 constexpr float kRightOfAnchor = 243;
 
-bool HasMissions(int world)
-{
-    return world < MissionManager::instance->GetQuantityWorldHasMission();
-}
-
 bool IsTrial()
 {
     return MainModel::gameInfo->playMode == PlayMode::Boss;
+}
+
+/// A boss from the collection plays as world -1 and has its panel all the same.
+bool HasMissions(int world)
+{
+    return world < MissionManager::instance->GetQuantityWorldHasMission() && (world >= 0 || IsTrial());
 }
 
 bool StartsWord(unsigned char before, unsigned char at, unsigned char after)
