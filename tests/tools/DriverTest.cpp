@@ -1,5 +1,6 @@
 #include "engine/assets/Application.h"
 #include "engine/render/Screen.h"
+#include "game/core/config/ConfigLoader.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TempFolder.h"
 #include "tools/playtest/ContactSheet.h"
@@ -81,6 +82,29 @@ TEST_F(DriverTest, OpensAPopupByKindAndResizesTheScreen)
     Do("step 1");
     EXPECT_EQ(Screen::Size(), Vec2(1024, 768));
     EXPECT_EQ(Screen::Capture().Width(), 1024);
+}
+
+TEST_F(DriverTest, ALevelThatNoWorldHasIsRefusedAndTheGameGoesOn)
+{
+    Boot();
+    const Value before = Do("wait ready");
+    const Value save = Do("prefs");
+    for (const char* request :
+         {"play -1 0", "play -2 0", "play -100 0", "play -2147483648 0", "play 1 -1", "play -1 99 boss"}) {
+        const Log::Capture log;
+        EXPECT_THROW(Do(request), std::runtime_error) << request;
+        EXPECT_TRUE(log.Contains("There is no level")) << request;
+    }
+    const Value after = Do("step 600");
+    for (const char* field : {"root", "ready", "world", "level"})
+        EXPECT_EQ(ToJson(after[field]), ToJson(before[field])) << field;
+    EXPECT_EQ(after["faults"], Value(0));
+    EXPECT_EQ(ToJson(Do("prefs")), ToJson(save));
+
+    // A boss from the collection plays as world -1.
+    Do("play -1 0 boss");
+    Do("wait ready false");
+    EXPECT_EQ(Do("wait input")["world"], Value(-1));
 }
 
 TEST_F(DriverTest, ABadCommandAnswersWithAnError)

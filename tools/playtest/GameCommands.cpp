@@ -21,7 +21,8 @@ Value Play(Words& words)
     const bool boss = !words.Empty() && words.Either("boss", "normal");
     if (!World::Find<GameSceneManager>())
         throw std::invalid_argument("the game is still starting");
-    MainController::PlayGame(world, level, boss ? PlayMode::Boss : PlayMode::Normal);
+    if (!MainController::PlayGame(world, level, boss ? PlayMode::Boss : PlayMode::Normal))
+        throw std::invalid_argument(fmt::format("there is no level {} in world {}", level, world));
     return {};
 }
 

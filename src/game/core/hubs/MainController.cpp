@@ -1,5 +1,6 @@
 #include "game/core/hubs/MainController.h"
 
+#include "engine/base/Log.h"
 #include "game/core/GameConstant.h"
 #include "game/core/config/ConfigLoader.h"
 #include "game/core/hubs/GameController.h"
@@ -49,8 +50,12 @@ void MainController::ActiveLoading(bool active, int childIndex)
         activeLoadingEvent.Raise(active, childIndex);
 }
 
-void MainController::PlayGame(int world, int level, PlayMode playMode)
+bool MainController::PlayGame(int world, int level, PlayMode playMode)
 {
+    if (!ConfigLoader::GetLevel(world, level, playMode)) {
+        Log::Error("There is no level {} in world {} to play in {} mode", level, world, EnumName(playMode));
+        return false;
+    }
     MainModel::InitGameInfo(level, world, playMode);
     if (playMode == PlayMode::Boss) {
         if (const auto bossLevel = ConfigLoader::GetLevel(world, level, playMode))
@@ -59,6 +64,7 @@ void MainController::PlayGame(int world, int level, PlayMode playMode)
         TrackingManager::Impression("IMPRESSION_SELECT_LEVEL_REPLAY");
     }
     TransitionSceneGame();
+    return true;
 }
 
 void MainController::ReplayGame(int world, int level, PlayMode playMode)

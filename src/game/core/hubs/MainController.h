@@ -25,7 +25,9 @@ public:
     inline static Event<bool, int> activeLoadingEvent{"activeLoadingEvent"};
 
     // Entering a level. Boss runs have world -1.
-    static void PlayGame(int world, int level, PlayMode playMode);
+    /// Refuses, with an error in the log, a level that the configuration lacks; false then. A level number past the
+    /// last of its world plays the last.
+    static bool PlayGame(int world, int level, PlayMode playMode);
     static void ReplayGame(int world, int level, PlayMode playMode);
     static void TransitionSceneGame();
     /// Skips the frontier level, for a rewarded video, and plays the next.
