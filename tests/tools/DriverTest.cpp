@@ -107,6 +107,23 @@ TEST_F(DriverTest, ALevelThatNoWorldHasIsRefusedAndTheGameGoesOn)
     EXPECT_EQ(Do("wait input")["world"], Value(-1));
 }
 
+TEST_F(DriverTest, TheLastLevelNumberStoresNoProgressBeyondItsWorld)
+{
+    Boot();
+    Do("wait ready");
+    Do("play 1 2147483647");
+    Do("wait ready false");
+    Do("wait input");
+    Do("move hero 43.5 4.5");
+    const Log::Capture log;
+    const Value state = Do("step 300");
+    EXPECT_FALSE(log.Contains("cannot be loaded"));
+    EXPECT_EQ(state["root"], Value("Home"));
+    EXPECT_EQ(state["faults"], Value(0));
+    const auto levels = std::ssize(ConfigLoader::worlds().at(1).levels);
+    EXPECT_THAT(Do("prefs")["world_progress"].AsText(), testing::StartsWith(fmt::format("0,{},0,", levels)));
+}
+
 TEST_F(DriverTest, ABadCommandAnswersWithAnError)
 {
     for (const char* command :

@@ -27,6 +27,12 @@ int LevelCount(int world)
     return config ? static_cast<int>(config->levels.size()) : 0;
 }
 
+/// A level number past the last of its world plays the last, and counts as it.
+int PlayedLevel(const GameInfo& game)
+{
+    return std::clamp(game.level, 0, std::max(LevelCount(game.world) - 1, 0));
+}
+
 void RecordOutcome(LevelResult& result, const GameInfo& game, bool won)
 {
     result.isComplete = won;
@@ -39,8 +45,9 @@ void RecordOutcome(LevelResult& result, const GameInfo& game, bool won)
 void RecordWorldProgress(const GameInfo& game)
 {
     MainModel::PadWorldLists(game.world + 1);
-    MainModel::worldProgress[game.world] = game.level + 1;
-    if (game.level + 1 == LevelCount(game.world) && MainModel::worldPassed[game.world] == 0)
+    const int next = PlayedLevel(game) + 1;
+    MainModel::worldProgress[game.world] = next;
+    if (next == LevelCount(game.world) && MainModel::worldPassed[game.world] == 0)
         MainModel::worldHasPassAnimation = game.world;
 }
 
@@ -87,7 +94,7 @@ QuitGameReason ChooseWhatFollows(const GameInfo& game, const LevelResult& result
     if (!result.isReplay && result.fakeLevelIndex == RemoteConfig::levelBackToMain)
         return QuitGameReason::Win;
 
-    const int next = game.level + 1;
+    const int next = PlayedLevel(game) + 1;
     const int levelCount = LevelCount(game.world);
     if (next == levelCount) {
         BuffManager::RemoveAllShopItem();
