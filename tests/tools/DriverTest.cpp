@@ -84,6 +84,22 @@ TEST_F(DriverTest, OpensAPopupByKindAndResizesTheScreen)
     EXPECT_EQ(Screen::Capture().Width(), 1024);
 }
 
+TEST_F(DriverTest, TheScreenGrowsUpToItsLimitAndNoFurther)
+{
+    Boot();
+    for (const char* size : {"size 100000 100000", "size 4097 720", "size 1280 4097"}) {
+        try {
+            Do(size);
+            ADD_FAILURE() << size << " was taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("4096")) << size;
+        }
+    }
+    Do("size 4096 4096");
+    Do("step 1");
+    EXPECT_EQ(Screen::Capture().Width(), 4096);
+}
+
 TEST_F(DriverTest, ALevelThatNoWorldHasIsRefusedAndTheGameGoesOn)
 {
     Boot();

@@ -13,6 +13,8 @@ namespace kivra {
 namespace {
 
 constexpr int kTapFinger = 0;
+/// A drawn frame of this size on each side still fits in memory at once.
+constexpr int kLargestScreenSide = 4096;
 
 Value Summary(const SceneObject& object)
 {
@@ -175,6 +177,8 @@ Value ResizeScreen(Words& words)
     const int height = words.Number<int>();
     if (width < 1 || height < 1)
         throw std::invalid_argument("a screen needs a width and a height of at least 1");
+    if (width > kLargestScreenSide || height > kLargestScreenSide)
+        throw std::invalid_argument(fmt::format("a screen is at most {0}x{0}", kLargestScreenSide));
     Screen::Resize(width, height);
     return {};
 }
