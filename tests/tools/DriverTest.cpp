@@ -5,6 +5,8 @@
 #include "tests/support/TempFolder.h"
 #include "tools/playtest/ContactSheet.h"
 
+#include <fmt/ranges.h>
+
 namespace kivra {
 namespace {
 
@@ -126,6 +128,10 @@ TEST_F(DriverTest, ALevelThatNoWorldHasIsRefusedAndTheGameGoesOn)
 TEST_F(DriverTest, TheLastLevelNumberStoresNoProgressBeyondItsWorld)
 {
     Boot();
+    // Stars for every level of the world already: the win counts as the last level's, and adds no entry after it.
+    const auto levels = std::ssize(ConfigLoader::worlds().at(1).levels);
+    const std::string stars = fmt::format("{}", fmt::join(std::vector<int>(static_cast<size_t>(levels), 3), ","));
+    Preferences::SetString("world-point-1", stars);
     Do("wait ready");
     Do("play 1 2147483647");
     Do("wait ready false");
@@ -136,8 +142,9 @@ TEST_F(DriverTest, TheLastLevelNumberStoresNoProgressBeyondItsWorld)
     EXPECT_FALSE(log.Contains("cannot be loaded"));
     EXPECT_EQ(state["root"], Value("Home"));
     EXPECT_EQ(state["faults"], Value(0));
-    const auto levels = std::ssize(ConfigLoader::worlds().at(1).levels);
-    EXPECT_THAT(Do("prefs")["world_progress"].AsText(), testing::StartsWith(fmt::format("0,{},0,", levels)));
+    const Value save = Do("prefs");
+    EXPECT_THAT(save["world_progress"].AsText(), testing::StartsWith(fmt::format("0,{},0,", levels)));
+    EXPECT_EQ(save["world-point-1"].AsText(), stars);
 }
 
 TEST_F(DriverTest, ABadCommandAnswersWithAnError)
