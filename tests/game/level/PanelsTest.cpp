@@ -144,6 +144,21 @@ TEST_F(PanelsTest, ATeleportTakenAsThePauseOpensEndsBeforeTheFreeze)
     EXPECT_TRUE(StepUntil([&] { return Back(); }));
 }
 
+TEST_F(PanelsTest, ALevelAskedForUnderThePausesFreezeArrives)
+{
+    Boot();
+    Do("wait ready");
+    Do("tap pause");
+    ASSERT_EQ(Do("step 60")["timeScale"], Value(0));
+    Do("play 0 1");
+    Do("wait ready false");
+    const Value state = Do("wait ready");
+    EXPECT_EQ(state["level"], Value(1));
+    EXPECT_TRUE(state["popups"].Items().empty());
+    EXPECT_EQ(The<UiRect>("transition/top").Size().y, 0);
+    EXPECT_NEAR(Do("step 60")["time"].AsNumber() - state["time"].AsNumber(), 1, 0.01);
+}
+
 TEST_F(PanelsTest, AnIgnoredOfferFailsTheLevelAfterTenSeconds)
 {
     Start();

@@ -38,6 +38,13 @@ void SkipFrontier()
 
 } // namespace
 
+void MainController::DoSceneTrasition(bool isOpen, const std::function<void()>& onDone)
+{
+    if (!isOpen)
+        ClosePopup(PopupType::Pause);
+    sceneTransitionEvent.Raise(isOpen, onDone);
+}
+
 void MainController::SceneReady(SceneType sceneType)
 {
     MainModel::ignorePause = false;

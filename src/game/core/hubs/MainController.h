@@ -14,12 +14,10 @@ public:
     static void OpenScene(SceneType sceneType) { openSceneEvent.Raise(sceneType); }
     static void SceneReady(SceneType sceneType);
     inline static Event<SceneType> readySceneEvent{"readySceneEvent"};
-    /// Opens or closes the transition mask, then runs `onDone`.
+    /// Opens or closes the transition mask, then runs `onDone`. A closing leaves the root: it closes the pause first,
+    /// so that time runs again and the mask, which moves on game time, can close.
     inline static Event<bool, std::function<void()>> sceneTransitionEvent{"sceneTransitionEvent"};
-    static void DoSceneTrasition(bool isOpen, const std::function<void()>& onDone)
-    {
-        sceneTransitionEvent.Raise(isOpen, onDone);
-    }
+    static void DoSceneTrasition(bool isOpen, const std::function<void()>& onDone);
     /// Child 1 is the scene-loading circle, child 0 the spinner.
     static void ActiveLoading(bool active, int childIndex);
     inline static Event<bool, int> activeLoadingEvent{"activeLoadingEvent"};
