@@ -1,5 +1,8 @@
+#include "engine/ui/Canvas.h"
+#include "game/core/config/ItemConfigs.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/hero/boosts/BuffManager.h"
+#include "game/hero/boosts/ShopItem.h"
 #include "tests/game/level/InLevelTest.h"
 
 namespace kivra {
@@ -157,6 +160,88 @@ TEST_F(PanelsTest, ALevelAskedForUnderThePausesFreezeArrives)
     EXPECT_TRUE(state["popups"].Items().empty());
     EXPECT_EQ(The<UiRect>("transition/top").Size().y, 0);
     EXPECT_NEAR(Do("step 60")["time"].AsNumber() - state["time"].AsNumber(), 1, 0.01);
+}
+
+TEST_F(PanelsTest, TheCardPopupsAnswerOverAPausedGame)
+{
+    // From left to right.
+    const auto cardsOnTable = [] {
+        std::vector<const SceneObject*> cards;
+        for (const Ref<ShopItem>& card : World::FindAll<ShopItem>()) {
+            if (card->Object().Active() && card->Get<FadeGroup>()->alpha == 1)
+                cards.push_back(&card->Object());
+        }
+        std::ranges::sort(cards, {}, [](const SceneObject* card) { return card->Position().x; });
+        return cards;
+    };
+    // In a level through its pause button; at home only a command opens the panel.
+    for (const bool home : {false, true}) {
+        SCOPED_TRACE(home ? "home" : "level");
+        if (home) {
+            GoHome();
+            Do("popup Pause");
+        } else {
+            Boot();
+            Do("wait ready");
+            Do("tap pause");
+        }
+        ASSERT_EQ(Do("step 60")["timeScale"], Value(0));
+        Do("popup ResetItem");
+        Do("step 120");
+        const auto firstHand = cardsOnTable();
+        EXPECT_EQ(firstHand.size(), 3u);
+        Do("tap redeal");
+        Do("step 60");
+        const auto secondHand = cardsOnTable();
+        EXPECT_EQ(secondHand.size(), 3u);
+        EXPECT_TRUE(std::ranges::find_first_of(secondHand, firstHand) == secondHand.end());
+
+        Do("tap back");
+        Do("step 60");
+        Do("tap give-up");
+        const Value state = Do("step 60");
+        EXPECT_FALSE(World::FindByName("reset-item"));
+        EXPECT_EQ(ToJson(state["popups"]), R"(["Pause"])");
+
+        // Too few coins for a slot: the offer of coins comes up and goes again.
+        Do("popup GetMoreItem");
+        Do("step 60");
+        Do("tap get-more-item/panel/buy");
+        Do("step 60");
+        ASSERT_TRUE(Named("get-more-item/offer").Active());
+        EXPECT_EQ(Named("get-more-item/offer").LocalScale().x, 1);
+        Do("tap get-more-item/offer/close");
+        Do("step 60");
+        EXPECT_FALSE(Named("get-more-item/offer").Active());
+        Do("tap get-more-item/panel/close");
+        Do("step 60");
+        EXPECT_FALSE(World::FindByName("get-more-item"));
+
+        // Two cards held: each pick deals the next hand, until two are held again; in a level it then restarts.
+        BuffManager::RemoveAllShopItem();
+        for (const ItemType kind : {ItemType::BubbleShield, ItemType::X5Coins})
+            BuffManager::AddBuff(*ConfigLoader::shopItemConfig->GetShopItem(kind));
+        const Ref<SceneObject> hero = Driver::Hero();
+        Do("popup ResetItem");
+        Do("step 120");
+        int hands = 0;
+        for (; hands < 8 && World::FindByName("reset-item"); ++hands) {
+            const auto hand = cardsOnTable();
+            ASSERT_EQ(hand.size(), 3u);
+            Tap(*hand.front());
+            Do("step 150");
+        }
+        EXPECT_GE(hands, 2);
+        EXPECT_FALSE(World::FindByName("reset-item"));
+        if (home) {
+            Press(Key::Escape);
+        } else {
+            EXPECT_TRUE(StepUntil([&] { return !hero; }));
+            Do("wait ready");
+        }
+        EXPECT_TRUE(
+            StepUntil([&] { return Clock::TimeScale() == 1 && GetDriver().State()["popups"].Items().empty(); }));
+    }
 }
 
 TEST_F(PanelsTest, AnIgnoredOfferFailsTheLevelAfterTenSeconds)

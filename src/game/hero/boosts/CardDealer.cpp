@@ -61,7 +61,7 @@ void CardDealer::RemoveFromPool(ItemType type)
 
 void CardDealer::DealFirstHand()
 {
-    m_dealing = After(kFirstDealDelay, [this] {
+    m_dealing = After(RealSeconds(kFirstDealDelay), [this] {
         Deal();
         SoundManager::PlaySound(appearSound);
         UnlockRedealAfter(kHandSize * kCardInterval);
@@ -84,7 +84,7 @@ Routine CardDealer::IDeal(std::vector<Ref<ShopItem>> items)
         card->SetStoreTransfrom(Object());
         card->Get<UiRect>()->SetAnchoredPosition(itemPos[slot]->AnchoredPosition());
         shopItems.push_back(card);
-        co_await Seconds(kCardInterval);
+        co_await RealSeconds(kCardInterval);
     }
 }
 
@@ -136,7 +136,7 @@ void CardDealer::LockRedeal()
 
 void CardDealer::UnlockRedealAfter(float seconds)
 {
-    m_unlocking = After(seconds, [this] { canReset = true; });
+    m_unlocking = After(RealSeconds(seconds), [this] { canReset = true; });
 }
 
 void CardDealer::Finish()

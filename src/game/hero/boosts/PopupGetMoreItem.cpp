@@ -70,7 +70,7 @@ void PopupGetMoreItem::CoinOnClick()
     if (MainModel::totalCoin < coins) {
         ShowCoinOffer(true);
         noti->SetLocalScale(0);
-        Tween::Scale(noti, 1, kOfferGrowTime);
+        Tween::Scale(noti, 1, kOfferGrowTime).Unscaled();
         return;
     }
     SoundManager::PlaySound(coinSpendSound);

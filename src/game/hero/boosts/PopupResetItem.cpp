@@ -127,14 +127,14 @@ void PopupResetItem::OnSelectCard(ItemType type)
     BuffManager::resetSuccessful = true;
     BuffManager::Save();
     BuffManager::justWatchAds = false;
-    After(kPickPause, [] { MainController::ClosePopup(PopupType::ResetItem); });
+    After(RealSeconds(kPickPause), [] { MainController::ClosePopup(PopupType::ResetItem); });
 }
 
 Routine PopupResetItem::INextHand()
 {
-    co_await Seconds(kPickPause);
+    co_await RealSeconds(kPickPause);
     DiscardHand();
-    co_await Seconds(kEmptyTablePause);
+    co_await RealSeconds(kEmptyTablePause);
     Deal();
     SoundManager::PlaySound(appearSound);
     UnlockRedealAfter(kPickPause);
@@ -153,7 +153,7 @@ void PopupResetItem::BackOnClick()
         return;
     ShowQuestion(true);
     notification->SetLocalScale(0);
-    Tween::Scale(notification, 1, kQuestionGrowTime);
+    Tween::Scale(notification, 1, kQuestionGrowTime).Unscaled();
 }
 
 void PopupResetItem::NoOnClick()

@@ -20,9 +20,15 @@ constexpr float kOffScreenY = -1300;
 constexpr float kSlideTime = 0.2f;
 constexpr float kSelectFadeTime = 0.5f;
 
+// Cards are dealt in popups, which go on over a paused game.
 Tween Slide(Ref<UiRect> rect, Vec2 to)
 {
-    return Tween::To(rect, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, to, kSlideTime);
+    return Tween::To(rect, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, to, kSlideTime).Unscaled();
+}
+
+void Fade(Ref<FadeGroup> group, float alpha, float time)
+{
+    Tween::Fade(std::move(group), alpha, time).Unscaled();
 }
 
 } // namespace
@@ -83,7 +89,7 @@ Routine ShopItem::INewAppearEffect()
     const Vec2 place = rectTransform->AnchoredPosition();
     rectTransform->SetAnchoredPosition({place.x, kOffScreenY});
     co_await NextFrame();
-    Tween::Fade(canvasGroup, 1, kSlideTime);
+    Fade(canvasGroup, 1, kSlideTime);
     Slide(rectTransform, place).OnComplete([this] { canClick = true; });
 }
 
@@ -117,7 +123,7 @@ void ShopItem::PlaySelectEffect()
 void ShopItem::ISelectEffect()
 {
     SoundManager::PlaySound(selectSound);
-    Tween::Fade(canvasGroup, 0, kSelectFadeTime);
+    Fade(canvasGroup, 0, kSelectFadeTime);
     GameController::SelectCard(type);
     BuffManager::justWatchAds = false;
 }
@@ -135,7 +141,7 @@ void ShopItem::Tracking() const
 void ShopItem::PlayAnimationHide()
 {
     OnCantClick();
-    Tween::Fade(canvasGroup, 0, kSlideTime);
+    Fade(canvasGroup, 0, kSlideTime);
     Slide(rectTransform, {rectTransform->AnchoredPosition().x, kOffScreenY}).OnComplete([this] { Object().Destroy(); });
 }
 
