@@ -109,6 +109,42 @@ TEST_F(PanelsTest, NoPauseOpensFromADeathUntilTheHeroIsBack)
     }
 }
 
+TEST_F(PanelsTest, NoPauseOpensFromAQuitUntilTheNextRootIsReady)
+{
+    // A restart from the panel; and a quit while a heart flies the hero back, which revives him on the way out. The
+    // mask covers the pause button then, so the pause is asked for as the button does.
+    for (const bool revival : {false, true}) {
+        SCOPED_TRACE(revival ? "revival" : "restart");
+        Start();
+        if (revival) {
+            MainModel::totalHeart = 1;
+            GameController::SavePoint({10, 2});
+            bool flying = false;
+            GameController::buffHeartEvent.Add([&] { flying = true; });
+            Kill();
+            ASSERT_TRUE(StepUntil([&] { return flying; }));
+            StepSeconds(2);
+            GameController::QuitLevel();
+        } else {
+            Pause();
+            Tap("frame/restart");
+            ASSERT_TRUE(StepUntil([&] { return !IsOpen(PopupType::Pause); }));
+        }
+        int pauses = 0;
+        bool revived = false;
+        EXPECT_TRUE(StepUntil([&] {
+            pauses += IsOpen(PopupType::Pause);
+            revived = revived || KVGameModel::hp() > 0;
+            MainController::OpenPopup(PopupType::Pause, true);
+            if (const Callback watched = std::exchange(finishAd, {}))
+                watched();
+            return GetDriver().ReadyRoot().has_value();
+        }));
+        EXPECT_EQ(pauses, 0);
+        EXPECT_TRUE(revived);
+    }
+}
+
 TEST_F(PanelsTest, APopupGoesWithTheRootItWasOpenedOn)
 {
     Start();
@@ -179,7 +215,7 @@ TEST_F(PanelsTest, TheCardPopupsAnswerOverAPausedGame)
         SCOPED_TRACE(home ? "home" : "level");
         if (home) {
             GoHome();
-            Do("popup Pause");
+            MainController::OpenPopup(PopupType::Pause, true);
         } else {
             Boot();
             Do("wait ready");

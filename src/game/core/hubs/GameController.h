@@ -64,7 +64,15 @@ public:
     inline static Event<Vec2, Vec2> finishEvent{"finishEvent"};
     /// With `force` the level is left even when leaving has already begun.
     inline static Event<QuitGameReason, bool> quitEvent{"quitEvent"};
-    static void Quit(QuitGameReason reason, bool force) { quitEvent.Raise(reason, force); }
+    static void Quit(QuitGameReason reason, bool force);
+
+    // The pause bar, which these, `Finish`, `Quit` and `DoRevival` alone write (`MainModel::ignorePause`). A pause that
+    // froze the way out of a level would keep the mask half closed over it for good, so none opens from the goal, a
+    // death or a quit until the next root is ready. A revival at a checkpoint in the same root lifts the bar, unless
+    // the level is being left.
+    /// The hero's hit points have reached 0.
+    static void HeroDown();
+    static void RootReady();
 
     // What is won and lost in a level. Positions are where the item was, for the HUD to fly it from.
     /// Changes the three-point level health, which runs beside the hero's hit points.
@@ -348,8 +356,12 @@ public:
     inline static bool& IsShowInterAtHomeDoor = PerWorld(false);
 
 private:
+    static void BarPause(bool leaving);
+
     /// Kept apart from the run records, which a win replaces while its level is still on screen.
     inline static bool& m_runCompleted = PerWorld(false);
+    /// From the goal or a quit until the next root is ready.
+    inline static bool& m_leaving = PerWorld(false);
 };
 
 } // namespace kivra

@@ -186,12 +186,15 @@ void GameController::DoRevival()
     loadSavePointEvent.Raise(MainModel::gameInfo->savePoint);
     KVGameController::UpdatePlayerImmunity(true, false, true);
     KVGameController::UpdatePlayerHp(KVGameModel::max_hp + 1);
+    if (!m_leaving)
+        MainModel::ignorePause = false;
 }
 
 void GameController::Finish(Vec3 startFinishPoint, Vec3 finishPoint)
 {
     finishEvent.Raise(Vec2{startFinishPoint.x, startFinishPoint.y}, Vec2{finishPoint.x, finishPoint.y});
     StopPlayer(true);
+    BarPause(true);
 }
 
 void GameController::CompleteLevel()
@@ -241,6 +244,29 @@ void GameController::RestartGame(bool force)
     const auto game = MainModel::gameInfo;
     MainModel::InitGameInfo(game->level, game->world, game->playMode);
     Quit(QuitGameReason::Restart, force);
+}
+
+void GameController::Quit(QuitGameReason reason, bool force)
+{
+    BarPause(true);
+    quitEvent.Raise(reason, force);
+}
+
+void GameController::HeroDown()
+{
+    BarPause(false);
+}
+
+void GameController::RootReady()
+{
+    MainModel::ignorePause = false;
+    m_leaving = false;
+}
+
+void GameController::BarPause(bool leaving)
+{
+    MainModel::ignorePause = true;
+    m_leaving = m_leaving || leaving;
 }
 
 void GameController::QuitLevel()

@@ -94,6 +94,8 @@ void KVGameController::UpdatePlayerHp(int value)
         return;
     KVGameModel::UpdateHp(value);
     updatePlayerHpEvent.Raise(old, KVGameModel::hp());
+    if (KVGameModel::hp() <= 0)
+        GameController::HeroDown();
 }
 
 void KVGameController::UpdateMaxHp()

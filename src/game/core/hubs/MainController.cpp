@@ -47,7 +47,7 @@ void MainController::DoSceneTrasition(bool isOpen, const std::function<void()>& 
 
 void MainController::SceneReady(SceneType sceneType)
 {
-    MainModel::ignorePause = false;
+    GameController::RootReady();
     readySceneEvent.Raise(sceneType);
 }
 

@@ -118,7 +118,7 @@ public:
     inline static auto& currentSceneType = PerWorld(SceneType::Game);
     inline static bool& paused = PerWorld(false);
     inline static bool& readyToCheckInternet = PerWorld(false);
-    inline static bool& ignorePause = PerWorld(false); // from the goal, a death or a quit until a root is ready
+    inline static bool& ignorePause = PerWorld(false); // written by GameController alone
     inline static bool& inCutscene = PerWorld(false);
     inline static bool& isShardAnimating = PerWorld(false);
     inline static bool& isTablet = PerWorld(false);

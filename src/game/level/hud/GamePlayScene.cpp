@@ -9,7 +9,6 @@
 #include "game/core/config/ConfigLoader.h"
 #include "game/core/hubs/CutSceneController.h"
 #include "game/core/hubs/GameController.h"
-#include "game/core/hubs/KVGameController.h"
 #include "game/core/hubs/MainController.h"
 #include "game/core/model/MainModel.h"
 #include "game/hero/boosts/BuffManager.h"
@@ -137,11 +136,6 @@ void GamePlayScene::OnCreate()
     Listen(GameController::rollingEvent, &GamePlayScene::OnRolling);
     Listen(GameController::bossDeadEvent, &GamePlayScene::OnBossDead);
     Listen(GameController::OnCollectedShardItem, &GamePlayScene::OnCollectedShardItem);
-    Listen(KVGameController::updatePlayerHpEvent, [](int /*old*/, int hp) {
-        // A pause that froze the way out would keep the mask half closed over it for good.
-        if (hp <= 0)
-            MainModel::ignorePause = true;
-    });
     SetUpDisplay();
 }
 
@@ -246,7 +240,6 @@ void GamePlayScene::ActivateUI(bool toActive)
 
 void GamePlayScene::OnShowHome(QuitGameReason reason, bool force)
 {
-    MainModel::ignorePause = true;
     if (!std::exchange(m_stop, true) || force)
         SceneOut(reason);
 }

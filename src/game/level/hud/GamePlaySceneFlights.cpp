@@ -152,9 +152,6 @@ Routine GamePlayScene::OnBuffHeart(Vec2 savePoint)
     co_await Tween::LocalMove(heart, target, kFlightTime).Ease(Ease::InCubic).Finished();
     heart->SetActive(false);
     GameController::DoRevival();
-    // The run goes on in this root, so the pause that the death held back is allowed again.
-    if (!m_stop)
-        MainModel::ignorePause = false;
     m_textHeart->SetText(MainModel::totalHeart);
 }
 

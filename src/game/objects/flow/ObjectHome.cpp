@@ -61,7 +61,6 @@ void ObjectHome::OnTriggerEnter(Collider& other)
         Log::Info("{}", GameExtension::ToColor("Show interstitial at door", kGreen));
     }
     GameController::Finish(m_startFinishPont->Position(), m_finishPoint->Position());
-    MainModel::ignorePause = true;
     After(kCompletionDelay, [] { GameController::CompleteLevel(); });
 }
 
