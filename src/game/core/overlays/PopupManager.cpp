@@ -37,12 +37,6 @@ Ref<SceneObject> CurrentRoot()
     return scenes ? scenes->CurrentRoot() : nullptr;
 }
 
-/// Asked for on a root that has been destroyed since.
-bool LeftBehind(const Ref<SceneObject>& root)
-{
-    return !root && root != Ref<SceneObject>();
-}
-
 } // namespace
 
 std::span<const PopupManager::Kind> PopupManager::Kinds()
@@ -96,20 +90,37 @@ void PopupManager::OnCreate()
     Listen(MainController::openSceneEvent, &PopupManager::OnOpenScene);
 }
 
+std::vector<PopupType> PopupManager::OpenKinds() const
+{
+    std::vector<PopupType> kinds;
+    for (const Popup& popup : m_popups)
+        if (popup.state != State::Queued)
+            kinds.push_back(popup.type);
+    return kinds;
+}
+
+Ref<SceneObject> PopupManager::Instance(PopupType type) const
+{
+    const auto popup = std::ranges::find_if(m_popups, [type](const Popup& p) { return p.type == type && p.object; });
+    return popup != m_popups.end() ? popup->object : nullptr;
+}
+
 void PopupManager::OnFrame()
 {
     ForgetLeftBehind();
-    const auto destroyed = std::ranges::find_if(m_popups, [](const auto& entry) { return !entry.second; });
+    const auto destroyed =
+        std::ranges::find_if(m_popups, [](const Popup& popup) { return popup.state == State::Open && !popup.object; });
     if (destroyed != m_popups.end())
-        OnClosePopup(destroyed->first);
+        Close(*destroyed);
 }
 
 void PopupManager::OnOpenPopup(PopupType type, bool playAnim)
 {
     const Ref<SceneObject> root = CurrentRoot();
-    if (!OpensAtOnce(type) && !m_prev.empty())
-        m_queue.push_back({type, root});
-    else if (std::ranges::find(m_prev, type) == m_prev.end())
+    if (!OpensAtOnce(type) && Busy())
+        m_popups.push_back({.id = ++m_lastId, .type = type, .root = root, .state = State::Queued});
+    else if (std::ranges::none_of(m_popups,
+                                  [type](const Popup& p) { return p.type == type && p.state != State::Queued; }))
         OpenPopup(type, playAnim, root);
 }
 
@@ -121,7 +132,8 @@ bool PopupManager::OpenPopup(PopupType type, bool playAnim, const Ref<SceneObjec
     if (kind == Kinds().end() || !(this->*kind->key))
         return false;
     SetBackdrop(kind->backdrop);
-    Run(IOpen(this->*kind->key, type, playAnim, root));
+    m_popups.push_back({.id = ++m_lastId, .type = type, .root = root, .state = State::Loading});
+    Run(IOpen(this->*kind->key, m_lastId, playAnim));
     return true;
 }
 
@@ -134,22 +146,26 @@ void PopupManager::SetBackdrop(Backdrop backdrop)
         m_mask->color = kDim;
 }
 
-Routine PopupManager::IOpen(AssetKey go, PopupType type, bool playAnim, Ref<SceneObject> root)
+Routine PopupManager::IOpen(AssetKey go, int id, bool playAnim)
 {
-    m_prev.push_back(type);
-    m_roots[type] = root;
     co_await Assets::Load(go.key);
-    if (LeftBehind(root))
+    // Gone if its root went meanwhile.
+    const Popup* loaded = Find(id);
+    if (!loaded)
         co_return;
+    const PopupType type = loaded->type;
     const Ref<SceneObject> source = Assets::Template(go.key);
     if (!source) {
         Log::Error("The popup {} could not be loaded", go.key);
-        Finish(type);
+        Finish(id, type);
         co_return;
     }
-    const Ref<SceneObject> popup = Instantiate(source, Object());
-    m_popups[type] = popup;
-    if (const Ref<SceneObject> panel = AnimatedPanel(popup, type)) {
+    const Ref<SceneObject> object = Instantiate(source, Object());
+    if (Popup* popup = Find(id)) {
+        popup->object = object;
+        popup->state = State::Open;
+    }
+    if (const Ref<SceneObject> panel = AnimatedPanel(object, type)) {
         panel->SetLocalScale(0);
         Tween::Scale(panel, 1, playAnim ? kPanelTime : 0).Ease(Ease::OutBack).Unscaled();
     }
@@ -157,66 +173,93 @@ Routine PopupManager::IOpen(AssetKey go, PopupType type, bool playAnim, Ref<Scen
 
 void PopupManager::OnClosePopup(PopupType type)
 {
-    const auto record = m_popups.extract(type);
-    if (!record)
-        return;
-    m_roots.erase(type);
-    GameController::DisableInGameNativeAd(type == PopupType::GetMoreItem);
-    Run(IClose(record.mapped(), type));
+    const auto open =
+        std::ranges::find_if(m_popups, [type](const Popup& p) { return p.type == type && p.state == State::Open; });
+    if (open != m_popups.end())
+        Close(*open);
 }
 
-Routine PopupManager::IClose(Ref<SceneObject> popup, PopupType type)
+void PopupManager::Close(Popup& popup)
 {
-    if (const Ref<SceneObject> panel = AnimatedPanel(popup, type)) {
+    popup.state = State::Closing;
+    GameController::DisableInGameNativeAd(popup.type == PopupType::GetMoreItem);
+    Run(IClose(popup.object, popup.type, popup.id));
+}
+
+Routine PopupManager::IClose(Ref<SceneObject> object, PopupType type, int id)
+{
+    if (const Ref<SceneObject> panel = AnimatedPanel(object, type)) {
         Tween::KillAll(panel);
         panel->SetLocalScale(1);
         co_await Tween::Scale(panel, 0, kPanelTime).Ease(Ease::InBack).Unscaled().Finished();
     }
-    if (popup)
-        popup->Destroy();
-    Finish(type);
+    if (object)
+        object->Destroy();
+    Finish(id, type);
 }
 
-void PopupManager::Finish(PopupType type)
+void PopupManager::Finish(int id, PopupType type)
 {
-    std::erase(m_prev, type);
-    m_roots.erase(type);
-    if (!m_prev.empty() || OpenNext())
+    std::erase_if(m_popups, [id](const Popup& popup) { return popup.id == id; });
+    Settle(type);
+}
+
+void PopupManager::Settle(std::optional<PopupType> finished)
+{
+    DropLeftBehind();
+    if (Busy() || OpenNext())
         return;
     m_mask->Object().SetActive(false);
-    MainController::FinishPopup(type);
+    if (finished)
+        MainController::FinishPopup(*finished);
 }
 
 bool PopupManager::OpenNext()
 {
-    while (!m_queue.empty()) {
-        const PopupData next = m_queue.front();
-        m_queue.erase(m_queue.begin());
-        if (!LeftBehind(next.root) && OpenPopup(next.pType, true, next.root))
+    auto next = std::ranges::find(m_popups, State::Queued, &Popup::state);
+    while (next != m_popups.end()) {
+        const Popup queued = *next;
+        m_popups.erase(next);
+        if (OpenPopup(queued.type, true, queued.root))
             return true;
+        next = std::ranges::find(m_popups, State::Queued, &Popup::state);
     }
     return false;
 }
 
 void PopupManager::ForgetLeftBehind()
 {
-    std::erase_if(m_queue, [](const PopupData& data) { return LeftBehind(data.root); });
-    bool forgot = false;
-    for (auto entry = m_roots.begin(); entry != m_roots.end();) {
-        if (!LeftBehind(entry->second)) {
-            ++entry;
-            continue;
-        }
-        const PopupType type = entry->first;
-        entry = m_roots.erase(entry);
+    if (DropLeftBehind())
+        Settle(std::nullopt);
+}
+
+bool PopupManager::DropLeftBehind()
+{
+    // A popup asked for between roots belongs to none and stays; one that is closing already finishes as it would.
+    const auto kept = std::ranges::stable_partition(m_popups, [](const Popup& popup) {
+        return popup.state == State::Closing || popup.root || popup.root == Ref<SceneObject>();
+    });
+    const std::vector<Popup> dropped(kept.begin(), kept.end());
+    m_popups.erase(kept.begin(), kept.end());
+    bool shown = false;
+    for (const Popup& popup : dropped) {
         // Destroying the popup ends what it started, such as a pause's freeze.
-        if (const auto record = m_popups.extract(type); record && record.mapped())
-            record.mapped()->Destroy();
-        std::erase(m_prev, type);
-        forgot = true;
+        if (popup.object)
+            popup.object->Destroy();
+        shown |= popup.state != State::Queued;
     }
-    if (forgot && m_prev.empty() && !OpenNext())
-        m_mask->Object().SetActive(false);
+    return shown;
+}
+
+bool PopupManager::Busy() const
+{
+    return std::ranges::any_of(m_popups, [](const Popup& popup) { return popup.state != State::Queued; });
+}
+
+PopupManager::Popup* PopupManager::Find(int id)
+{
+    const auto popup = std::ranges::find(m_popups, id, &Popup::id);
+    return popup != m_popups.end() ? &*popup : nullptr;
 }
 
 void PopupManager::OnWorldChange()

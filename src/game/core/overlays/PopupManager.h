@@ -12,7 +12,9 @@ public:
     static void Describe(Schema<PopupManager>& schema);
 
     /// The kinds that are open, opening or closing, in opening order.
-    const std::vector<PopupType>& OpenKinds() const { return m_prev; }
+    std::vector<PopupType> OpenKinds() const;
+    /// The object of the kind from the moment its template is instantiated until it is destroyed; else empty.
+    Ref<SceneObject> Instance(PopupType type) const;
 
     void CheatLeftOnclick();
     void CheatCenterOnclick();
@@ -26,9 +28,16 @@ private:
         AssetKey PopupManager::*key;
         Backdrop backdrop;
     };
-    struct PopupData {
-        PopupType pType;
+    enum class State { Queued, Loading, Open, Closing };
+    /// One popup from its request until it has gone.
+    struct Popup {
+        int id;
+        PopupType type;
+        /// The root on screen when it was asked for; empty for one asked for between roots.
         Ref<SceneObject> root;
+        State state;
+        /// Set once the template is instantiated; kept while it closes.
+        Ref<SceneObject> object;
     };
     static std::span<const Kind> Kinds();
 
@@ -42,13 +51,22 @@ private:
     /// False for a kind without a template.
     bool OpenPopup(PopupType type, bool playAnim, const Ref<SceneObject>& root);
     void SetBackdrop(Backdrop backdrop);
-    Routine IOpen(AssetKey go, PopupType type, bool playAnim, Ref<SceneObject> root);
-    Routine IClose(Ref<SceneObject> popup, PopupType type);
-    void Finish(PopupType type);
+    Routine IOpen(AssetKey go, int id, bool playAnim);
+    void Close(Popup& popup);
+    Routine IClose(Ref<SceneObject> object, PopupType type, int id);
+    void Finish(int id, PopupType type);
+    /// Once nothing is open, opens the next in line, or else hides the backdrop and reports `finished`, if given.
+    void Settle(std::optional<PopupType> finished);
     /// Opens the first kind in the queue that can open; false when none could.
     bool OpenNext();
-    /// Closes at once, reporting nothing, what was asked for on a root that has gone.
+    /// Drops at once, reporting nothing, what was asked for on a root that has gone, and settles if that took
+    /// anything off the screen.
     void ForgetLeftBehind();
+    /// The one place that asks which popups a root has left behind. True when one of those was more than queued.
+    bool DropLeftBehind();
+    /// Whether a popup is opening, open or closing.
+    bool Busy() const;
+    Popup* Find(int id);
     void AdvanceCheat(int step);
 
     Ref<Image> m_mask;
@@ -77,11 +95,10 @@ private:
     Ref<SceneObject> m_cheat;
     std::vector<Ref<SceneObject>> m_cheatButtons;
 
-    std::vector<PopupData> m_queue;
-    std::vector<PopupType> m_prev;
-    std::map<PopupType, Ref<SceneObject>> m_popups;
-    /// The root of each kind opening or open; empty for one asked for between roots.
-    std::map<PopupType, Ref<SceneObject>> m_roots;
+    /// Those in the queue in the order asked for, and the others in the order they began to open: one that leaves the
+    /// queue opens as a new record at the end.
+    std::vector<Popup> m_popups;
+    int m_lastId = 0;
     /// The hidden buttons pressed in order so far, less one.
     int m_cheatCounter = -1;
     RoutineHandle m_cheatReset;
