@@ -126,8 +126,19 @@ bool GameTest::IsOpen(PopupType popup) const
 
 std::vector<PopupType> GameTest::Popups()
 {
+    std::vector<PopupType> shown;
     const Ref<PopupManager> manager = World::Find<PopupManager>();
-    return manager ? manager->OpenKinds() : std::vector<PopupType>();
+    if (!manager)
+        return shown;
+    const std::vector<PopupType> kinds = manager->OpenKinds();
+    for (const Ref<SceneObject>& child : manager->Object().Children()) {
+        const Ref<SceneObject> panel = child->Find("panel");
+        if (!child->Active() || !panel || panel->WorldScale().x == 0 || panel->WorldScale().y == 0)
+            continue;
+        const auto kind = std::ranges::find_if(kinds, [&](PopupType type) { return manager->Instance(type) == child; });
+        shown.push_back(kind != kinds.end() ? *kind : PopupType::None);
+    }
+    return shown;
 }
 
 void GameTest::Tap(const SceneObject& object)

@@ -1,12 +1,15 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Touches.h"
 #include "game/core/boot/SystemController.h"
 #include "game/core/config/ConfigLoader.h"
 #include "game/core/hubs/GameController.h"
 #include "game/core/hubs/MainController.h"
 #include "game/core/missions/MissionManager.h"
 #include "game/core/model/MainModel.h"
+#include "game/core/overlays/PopupManager.h"
+#include "game/home/evolve/EvolveTutorial.h"
 #include "game/home/rewards/PopupDailyReward.h"
 #include "game/home/worlds/WorldButton.h"
 #include "game/services/remote/RemoteConfig.h"
@@ -24,7 +27,9 @@ protected:
     HomeTest()
     {
         UseRemoteValues(R"({"FORCE_PLAY_BEGIN": false, "SHOW_SELECT_WORLD": true, "LEVEL_SHOW_UPGRADE_EVOLVE": 0})");
-        Preferences::SetInt("click_1st_evolve", 1);
+        // The evolve tutorial is behind the player, so its pointers hide no button.
+        for (const char* step : {EvolveTutorial::kOpenPopup, EvolveTutorial::kOpenFrame, EvolveTutorial::kBuy})
+            Preferences::SetInt(step, 1);
         Boot();
         GameController::ShowInterstitial.Clear();
         GameController::ShowInterstitial.Add([this](const std::string& placement, const Callback& done) {
@@ -57,13 +62,43 @@ protected:
             GameController::KeepWeapon(result.weapon);
         Reopen();
     }
-    /// Lets it open, as a player sees it before closing it, then closes it as its close button does and waits until
-    /// it has gone.
+    /// The popups on screen once one has come up, or after a second in which none did.
+    static std::vector<PopupType> PopupsUp()
+    {
+        (void)StepUntil([] { return !Popups().empty(); }, 1);
+        return Popups();
+    }
+    /// Waits, as a player would, until it is on screen and its close button stands still where a finger can press
+    /// it, taps that button and waits until the popup has gone.
     static void Dismiss(PopupType type)
     {
-        StepSeconds(0.5f);
-        MainController::ClosePopup(type);
-        Step();
+        static constexpr std::pair<PopupType, std::string_view> kCloseButtons[] = {
+            {UnlockSkin, "panel/decline"},
+            {DailyReward, "panel/close"},
+            {HeartStore, "panel/offers/close"},
+            {BossCollection, "panel/frame/close"},
+            {BossCollectionReward, "panel/frame/take"},
+            {Evolve, "panel/back"},
+            {Bag, "panel/back"},
+            {SkinSelection, "panel/back"},
+            {WorldLevel, "panel/back"},
+        };
+        const auto close = std::ranges::find(kCloseButtons, type, &std::pair<PopupType, std::string_view>::first);
+        if (close == std::end(kCloseButtons))
+            throw std::logic_error(fmt::format("no close button is known for the popup {}", EnumName(type)));
+        Ref<SceneObject> button;
+        std::optional<Vec2> last;
+        const bool reachable = StepUntil([&] {
+            const Ref<SceneObject> popup = The<PopupManager>().Instance(type);
+            button = popup && std::ranges::count(Popups(), type) ? popup->Find(close->second) : nullptr;
+            if (!button || !Touches::Reaches(*button))
+                return false;
+            const Vec2 at = Canvas::ScreenPoint(*button);
+            return std::exchange(last, at) == at;
+        });
+        if (!reachable)
+            throw std::runtime_error(fmt::format("the popup {} shows no close button", EnumName(type)));
+        Tap(*button);
         if (!StepUntil([type] { return std::ranges::count(Popups(), type) == 0; }, 2))
             throw std::runtime_error(fmt::format("the popup {} stays", EnumName(type)));
     }
@@ -137,7 +172,7 @@ TEST_F(HomeTest, EachResultGetsItsPanelOrPopupAndTheWinShowsOnceThePopupHasClose
         EXPECT_EQ(Shown("main-panel/complete"), expected.complete);
         EXPECT_EQ(Shown("main-panel/fail"), expected.fail);
         EXPECT_EQ(Shown("effect-win"), expected.effect);
-        EXPECT_EQ(Popups(), expected.popups);
+        EXPECT_EQ(PopupsUp(), expected.popups);
         for (const PopupType popup : expected.popups)
             Dismiss(popup);
         EXPECT_EQ(Shown("effect-win"), expected.effectAfter);
@@ -149,9 +184,9 @@ TEST_F(HomeTest, AKeptComboHoldsTheDailyRewardBackAndTheWinWaitsForBoth)
 {
     Preferences::DeleteKey(PopupDailyReward::KEY_COUNT);
     ReturnWith({.isComplete = true, .mapLevel = 2, .skin = "2", .weapon = "wp1"});
-    EXPECT_THAT(Popups(), ElementsAre(UnlockSkin));
+    EXPECT_THAT(PopupsUp(), ElementsAre(UnlockSkin));
     Dismiss(UnlockSkin);
-    EXPECT_THAT(Popups(), ElementsAre(DailyReward));
+    EXPECT_THAT(PopupsUp(), ElementsAre(DailyReward));
     EXPECT_FALSE(Shown("effect-win"));
     EXPECT_THAT(m_ads, ElementsAre());
     Dismiss(DailyReward);
@@ -165,14 +200,14 @@ TEST_F(HomeTest, AWinWaitsForTheHeartStoreAndItsInterstitial)
     ReturnWith({.isComplete = true, .mapLevel = 3, .fakeLevelIndex = 3});
     EXPECT_THAT(Popups(), ElementsAre());
     StepSeconds(0.6f);
-    EXPECT_THAT(Popups(), ElementsAre(HeartStore));
+    EXPECT_THAT(PopupsUp(), ElementsAre(HeartStore));
     EXPECT_FALSE(Shown("effect-win") || Shown("button-play"));
 
     SystemVariable::updateReady = true;
     Dismiss(HeartStore);
     EXPECT_TRUE(Shown("effect-win") && Shown("button-play"));
     EXPECT_THAT(m_ads, ElementsAre("popup_back"));
-    EXPECT_THAT(Popups(), ElementsAre(Update));
+    EXPECT_THAT(PopupsUp(), ElementsAre(Update));
 }
 
 TEST_F(HomeTest, TheEvolvePromptComesOnceAndWaitsForShards)
@@ -184,18 +219,18 @@ TEST_F(HomeTest, TheEvolvePromptComesOnceAndWaitsForShards)
     Reopen();
     StepSeconds(3);
     Tap("button-bag"); // behind the mask that the waiting prompt puts up
-    EXPECT_THAT(Popups(), ElementsAre());
+    EXPECT_THAT(PopupsUp(), ElementsAre());
 
     MainModel::isShardAnimating = false;
     StepSeconds(0.7f);
-    EXPECT_THAT(Popups(), ElementsAre(Evolve));
+    EXPECT_THAT(PopupsUp(), ElementsAre(Evolve));
     Dismiss(Evolve);
     Tap("button-bag");
-    EXPECT_THAT(Popups(), ElementsAre(Bag));
+    EXPECT_THAT(PopupsUp(), ElementsAre(Bag));
     Dismiss(Bag);
     Reopen();
     StepSeconds(3);
-    EXPECT_THAT(Popups(), ElementsAre());
+    EXPECT_THAT(PopupsUp(), ElementsAre());
     EXPECT_EQ(MainModel::enterEvolve, 2);
 }
 
@@ -207,7 +242,7 @@ TEST_F(HomeTest, ButtonsOpenTheirPopupsPayForVideosAndPlayTheFrontier)
     ReturnWith({.isComplete = true, .mapLevel = 2, .coin = 4});
     RemoteConfig::levelShowEvolve = 4;
     Tap("button-evolve");
-    EXPECT_THAT(Popups(), ElementsAre());
+    EXPECT_THAT(PopupsUp(), ElementsAre());
     for (const auto& [button, popup] : {std::pair("button-daily-reward", DailyReward),
                                         {"button-heart-store", HeartStore},
                                         {"button-skins", SkinSelection},
@@ -215,7 +250,7 @@ TEST_F(HomeTest, ButtonsOpenTheirPopupsPayForVideosAndPlayTheFrontier)
                                         {"button-world", WorldLevel}}) {
         SCOPED_TRACE(button);
         Tap(button);
-        EXPECT_THAT(Popups(), ElementsAre(popup));
+        EXPECT_THAT(PopupsUp(), ElementsAre(popup));
         Dismiss(popup);
     }
     EXPECT_EQ(m_ads, std::vector<std::string>(5, "popup_back"));

@@ -149,7 +149,7 @@ TEST_F(PanelsTest, APopupGoesWithTheRootItWasOpenedOn)
 {
     Start();
     Tap("hud/pause");
-    ASSERT_TRUE(IsOpen(PopupType::Pause));
+    ASSERT_TRUE(StepUntil([&] { return IsOpen(PopupType::Pause); }));
     MainController::OpenScene(SceneType::Home);
     WaitForRoot(SceneType::Home);
     StepSeconds(1);
