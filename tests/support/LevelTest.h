@@ -38,7 +38,7 @@ protected:
     static void MoveHero(float x, float y = kFloor)
     {
         Hero().SetPosition(Vec2{x, y});
-        Hero().Get<Body>()->velocity = {};
+        Hero().Get<Body>()->SetVelocity({});
         Step(3);
     }
 };

@@ -45,9 +45,9 @@ class Walker final : public Component {
     void OnCreate() override { m_body = Get<Body>(); }
     void OnFrame() override
     {
-        m_body->velocity = Walk(Position(), m_direction, [](Vec2 from, Vec2 way) {
+        m_body->SetVelocity(Walk(Position(), m_direction, [](Vec2 from, Vec2 way) {
             return static_cast<bool>(Physics::Linecast(from, from + way, LayerMask::Of(layers::kGround)));
-        });
+        }));
     }
 
     Ref<Body> m_body;

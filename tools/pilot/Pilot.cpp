@@ -158,7 +158,7 @@ KVPlayerStats& Pilot::Stats()
 
 bool Pilot::Standing()
 {
-    return Stats().isGround() && std::abs(Stats().Get<Body>()->velocity.y) < 3;
+    return Stats().isGround() && std::abs(Stats().Get<Body>()->Velocity().y) < 3;
 }
 
 void Pilot::Tick()
@@ -350,7 +350,7 @@ void Pilot::Leap(const std::function<Vec2()>& target)
     bool airborne = !Standing();
     for (int frame = 0; frame < (airborne ? kLongestLeap : 30); ++frame) {
         const Vec2 ahead = target() - Feet();
-        const float rise = Stats().Get<Body>()->velocity.y;
+        const float rise = Stats().Get<Body>()->Velocity().y;
         if ((airborne && Standing()) || (airborne && ahead.Length() < 0.6f && rise > 20))
             break;
         // Falling, the hero covers about one cell across for the first one down.
@@ -473,7 +473,7 @@ void Pilot::Attack(const Ref<KVObjectInteractive>& foe)
         Strike(body.Center().x);
     } else if (gap.x <= kStrikeRange.x && above && gap.y < 6) {
         Steer(0);
-        if (Standing() || Stats().Get<Body>()->velocity.y < 0)
+        if (Standing() || Stats().Get<Body>()->Velocity().y < 0)
             Jump();
         Tick();
         Tick();

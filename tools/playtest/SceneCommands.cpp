@@ -47,7 +47,7 @@ Value Get(Words& words)
     const Ref<Label> label = object.GetInChildren<Label>();
 
     Value answer = Summary(object);
-    answer.Set("velocity", body ? ToValue(body->velocity) : Value());
+    answer.Set("velocity", body ? ToValue(body->Velocity()) : Value());
     answer.Set("animation", skeleton ? skeleton->Animation() : Value());
     answer.Set("text", label ? label->Text() : Value());
     Value& children = answer.Set("children", Value::List());

@@ -9,7 +9,7 @@ REGISTER_COMPONENT(Body);
 void Body::Describe(Schema<Body>& schema)
 {
     FIELD(type);
-    FIELD(velocity);
+    schema.Field("velocity", &Body::m_velocity);
     FIELD(angularVelocity);
     FIELD(mass);
     FIELD(gravityScale);
@@ -27,17 +27,24 @@ void Body::SetSimulated(bool simulated)
         Refresh();
 }
 
-void Body::Drive(Vec2 pace)
+void Body::SetVelocity(Vec2 velocity)
 {
-    velocity = pace;
-    m_pace = m_paceTrace = pace.x;
+    m_velocity = velocity;
+    m_pace.reset();
+}
+
+void Body::Drive(float pace)
+{
+    m_velocity.x = pace;
+    m_pace = pace;
     m_paceStep = Simulation::Current().FixedSteps() + 1;
 }
 
 void Body::AddImpulse(Vec2 impulse)
 {
-    if (IsDynamic() && mass > 0)
-        velocity += impulse / mass;
+    if (!IsDynamic() || mass <= 0)
+        return;
+    SetVelocity(m_velocity + impulse / mass);
 }
 
 void Body::AddForce(Vec2 force)

@@ -23,15 +23,24 @@ public:
     bool IsSimulated() const { return m_simulated; }
     void SetSimulated(bool simulated);
 
-    /// Sets the velocity as the body's own, as a walker sets its pace: friction with what it stands on keeps it at that
-    /// horizontal speed instead of braking it, and holds it in place at 0. The pace lasts until the next fixed step or
-    /// until the horizontal velocity is set otherwise, so a walker drives in each fixed step.
-    void Drive(Vec2 pace);
-    /// Changes a dynamic body's velocity at once, by `impulse / mass`.
+    /// Relative to its carrier, if it has one.
+    Vec2 Velocity() const { return m_velocity; }
+    /// Sets it plainly: friction brakes it as ever, and a pace that Drive stated ends.
+    void SetVelocity(Vec2 velocity);
+    /// Sets the horizontal part alone; a pace ends.
+    void SetHorizontalSpeed(float speed) { SetVelocity({speed, m_velocity.y}); }
+    /// Sets the vertical part alone, as a jump or a fall does. A pace is horizontal, so it goes on.
+    void SetVerticalSpeed(float speed) { m_velocity.y = speed; }
+    /// Walks at this horizontal speed through the coming fixed step, as a walker does: sets the horizontal velocity,
+    /// and friction with what it stands on keeps it at that speed instead of braking it. The pace ends with that step,
+    /// or sooner when the horizontal velocity is set otherwise, so a walker drives in each fixed step. A pace of 0 adds
+    /// nothing to the friction that holds any body at rest.
+    void Drive(float pace);
+    /// Changes a dynamic body's velocity at once, by `impulse / mass`, as SetVelocity does.
     void AddImpulse(Vec2 impulse);
     /// Pushes a dynamic body during the next step.
     void AddForce(Vec2 force);
-    /// Travels there during the next step, pushing what is in the way. `velocity` is left alone.
+    /// Travels there during the next step, pushing what is in the way. The velocity is left alone.
     void MovePosition(Vec2 position) { m_targetPosition = position; }
     void MoveRotation(float degrees) { m_targetRotation = degrees; }
 
@@ -41,7 +50,6 @@ public:
     std::vector<Collision> Contacts(const ContactFilter& filter = {}) const;
 
     BodyType type = BodyType::Dynamic;
-    Vec2 velocity;
     /// Degrees per second, counter-clockwise.
     float angularVelocity = 0;
     float mass = 1;
@@ -64,11 +72,10 @@ private:
 
     bool m_simulated = true;
 
-    /// The horizontal speed that Drive asked for, and the fixed step it lasts through.
-    float m_pace = 0;
+    Vec2 m_velocity;
+    /// The horizontal speed that Drive stated, and the last fixed step that it lasts through.
+    std::optional<float> m_pace;
     int m_paceStep = -1;
-    /// The horizontal velocity that the pace last left; another one means that something else has set it since.
-    float m_paceTrace = 0;
     Vec2 m_force;
     std::optional<Vec2> m_targetPosition;
     std::optional<float> m_targetRotation;

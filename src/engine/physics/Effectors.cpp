@@ -70,7 +70,7 @@ void BuoyancyEffector::Affect(const Collision& contact, Body& body, float second
     const float under = InverseLerp(bounds.min.y, bounds.max.y, Object().Pose().Point({0, surfaceLevel}).y);
     const Vec2 lift = -Physics::kGravity * body.gravityScale * density * bounds.Width() * bounds.Height();
     body.AddForce((lift + flow) * under);
-    body.velocity /= 1 + linearDrag * under * seconds;
+    body.SetVelocity(body.Velocity() / (1 + linearDrag * under * seconds));
 }
 
 void SurfaceEffector::Describe(Schema<SurfaceEffector>& schema)

@@ -352,7 +352,7 @@ void KVBossBoneLord::OnFixedStep()
 {
     if (!IsFighting() || !m_destination)
         return;
-    myRigidbody->velocity = m_baseSpeed * m_moveDirection;
+    myRigidbody->SetVelocity(m_baseSpeed * m_moveDirection);
     const bool running = m_bodyState == BodyState::Run;
     if (!HasArrived(*m_destination, m_moveDirection, running ? kRunArrivalDistance * m_moveSpeed / m_baseSpeed : 0))
         return;
@@ -364,7 +364,7 @@ void KVBossBoneLord::OnFixedStep()
 void KVBossBoneLord::StopMove()
 {
     m_destination.reset();
-    myRigidbody->velocity = {};
+    myRigidbody->SetVelocity({});
 }
 
 void KVBossBoneLord::SetAboveGround(bool above)

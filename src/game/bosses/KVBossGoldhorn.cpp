@@ -231,7 +231,7 @@ Routine KVBossGoldhorn::IPushBody()
 {
     for (int frame = 0; frame < kPushFrames; ++frame) {
         co_await EndOfFrame();
-        myRigidbody->velocity = knockbackDirectionOffset * float(m_direction);
+        myRigidbody->SetVelocity(knockbackDirectionOffset * float(m_direction));
     }
     HitPlayerIn(*m_attackArea, m_targetContactFilter, m_bodyDamage);
     StopMove();
@@ -319,7 +319,7 @@ void KVBossGoldhorn::OnFrame()
 {
     if (!IsFighting() || !m_destination)
         return;
-    myRigidbody->velocity = m_baseSpeed * m_moveDirection;
+    myRigidbody->SetVelocity(m_baseSpeed * m_moveDirection);
     if (HasArrived(*m_destination, m_moveDirection, kArrivalDistance))
         Arrive();
 }
@@ -341,7 +341,7 @@ void KVBossGoldhorn::StopMove()
 {
     m_destination.reset();
     onCompleted = nullptr;
-    myRigidbody->velocity = {};
+    myRigidbody->SetVelocity({});
 }
 
 void KVBossGoldhorn::SetSolid(bool solid)

@@ -347,7 +347,7 @@ void KVBossKivra::OnFixedStep()
 {
     if (!IsFighting() || !m_destination)
         return;
-    myRigidbody->velocity = m_moveSpeed * m_moveDirection;
+    myRigidbody->SetVelocity(m_moveSpeed * m_moveDirection);
     if (HasArrived(*m_destination, m_moveDirection, m_moveSpeed / m_baseSpeed * kArrivalDistance))
         ReachDestination();
 }
@@ -384,7 +384,7 @@ void KVBossKivra::ReachDestination()
 void KVBossKivra::StopMove()
 {
     m_destination.reset();
-    myRigidbody->velocity = {};
+    myRigidbody->SetVelocity({});
 }
 
 void KVBossKivra::UpdateDirection(int direction)

@@ -198,7 +198,8 @@ void KVBossKratos::OnFixedStep()
 {
     if (!IsFighting() || m_currentState != BodyState::Move)
         return;
-    myRigidbody->Drive(Forward() * m_runSpeed);
+    myRigidbody->SetVerticalSpeed(0);
+    myRigidbody->Drive(Forward().x * m_runSpeed);
     if ((Position().x - PlayerPosition().x) * Forward().x > kTurnDeadZone)
         UpdateDirection(-m_direction);
     if (Walled())
@@ -351,7 +352,7 @@ void KVBossKratos::Idle()
 void KVBossKratos::StopMoveX()
 {
     m_currentState = BodyState::Idle;
-    myRigidbody->velocity.x = 0;
+    myRigidbody->SetHorizontalSpeed(0);
 }
 
 void KVBossKratos::UpdateDirection(int direction)
@@ -367,7 +368,7 @@ bool KVBossKratos::Walled() const
 
 void KVBossKratos::Freeze()
 {
-    myRigidbody->velocity = {};
+    myRigidbody->SetVelocity({});
     myRigidbody->freezePosition = true;
 }
 

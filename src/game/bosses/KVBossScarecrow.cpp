@@ -144,7 +144,7 @@ void KVBossScarecrow::OnFixedStep()
         return;
     if (std::abs(PlayerPosition().x - Position().x) > kTurnDeadZone)
         LookAtPlayer();
-    myRigidbody->velocity = {m_direction <= 0 ? -m_moveSpeed : m_moveSpeed, 0};
+    myRigidbody->SetVelocity({m_direction <= 0 ? -m_moveSpeed : m_moveSpeed, 0});
 }
 
 void KVBossScarecrow::ReachPlayer()
@@ -212,7 +212,7 @@ void KVBossScarecrow::SpawnMonster()
 
 void KVBossScarecrow::StopMove()
 {
-    myRigidbody->velocity = {};
+    myRigidbody->SetVelocity({});
     m_currentState = BodyState::Idle;
 }
 

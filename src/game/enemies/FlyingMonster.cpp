@@ -44,7 +44,7 @@ void FlyingMonster::Dead()
 
 void FlyingMonster::FlyAtPlayer(Vec2 speed)
 {
-    myRigidbody->velocity = (PlayerPosition() + kUp - Position().XY()).Normalized() * speed;
+    myRigidbody->SetVelocity((PlayerPosition() + kUp - Position().XY()).Normalized() * speed);
     TurnToPlayer();
 }
 

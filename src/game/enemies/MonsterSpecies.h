@@ -47,10 +47,10 @@ protected:
     /// +1 when the hero is to its right, else -1.
     int SideOfPlayer() { return PlayerPosition().x > Position().x ? 1 : -1; }
     Vec2 Forward() const { return {float(m_direction), 0}; }
-    void Halt() { myRigidbody->velocity = {}; }
+    void Halt() { myRigidbody->SetVelocity({}); }
     float DistanceToPlayer() { return Distance(Position(), PlayerPosition()); }
     /// For the species that springs throw: say MESSAGE(OnBounce).
-    void OnBounce(Vec2 velocity) { myRigidbody->velocity = velocity; }
+    void OnBounce(Vec2 velocity) { myRigidbody->SetVelocity(velocity); }
 
     /// Does nothing while a loop is held or once it is dead. The sound stays where it began unless it is `carried`.
     void PlaySoundMove(const Sound& clip, bool carried = false);

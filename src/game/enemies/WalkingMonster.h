@@ -31,9 +31,13 @@ protected:
     bool IsBlocked() const { return CheckWall() || CheckAbyss(); }
 
     /// Forward, with no vertical speed.
-    void Walk(float speed) { myRigidbody->Drive(Forward() * speed); }
+    void Walk(float speed)
+    {
+        myRigidbody->SetVerticalSpeed(0);
+        Drive(speed);
+    }
     /// Forward, still rising or falling as before.
-    void Drive(float speed) { myRigidbody->Drive({Forward().x * speed, myRigidbody->velocity.y}); }
+    void Drive(float speed) { myRigidbody->Drive(Forward().x * speed); }
     /// Walks, and turns at a wall or a ledge.
     void Pace(float speed);
 

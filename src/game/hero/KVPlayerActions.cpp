@@ -173,7 +173,7 @@ void KVPlayerController::ExitHurt()
 void KVPlayerController::OnHitStart()
 {
     if (Approximately(m_baseKnockbackStrength, 0))
-        m_physicBody->velocity = {};
+        m_physicBody->SetVelocity({});
     else if (m_hitCache.attacker)
         Knockback(m_hitCache.attacker->Position(), m_baseKnockbackStrength, m_baseKnockbackTime);
 }
@@ -189,7 +189,7 @@ void KVPlayerController::OnDead()
 void KVPlayerController::EnterLock()
 {
     m_baseVelocX = 0;
-    m_physicBody->velocity.x = 0;
+    m_physicBody->SetHorizontalSpeed(0);
 }
 
 void KVPlayerController::OnImmunity(bool active, bool fromHit, bool blink)
@@ -239,7 +239,7 @@ void KVPlayerController::OnFinish()
 {
     m_stats->Request(Lock);
     m_stats->Finish();
-    m_physicBody->velocity.x = 0;
+    m_physicBody->SetHorizontalSpeed(0);
     Run(IAwaitGround([this] { m_stats->SetFinish(true); }));
 }
 

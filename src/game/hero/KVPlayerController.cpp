@@ -147,18 +147,17 @@ bool KVPlayerController::WeaponAllowsMoving() const
 
 void KVPlayerController::DriveVelocity()
 {
-    Vec2 velocity = m_physicBody->velocity;
     const bool onWall = m_stats->isWall();
-    velocity.x = onWall ? 0 : (m_baseVelocX + m_extendVelocityX) * m_velocityXMultiplier;
-    if (onWall && !m_stats->isGround() && velocity.y < 0)
-        velocity.y /= std::max(m_wallCling - (Clock::Time() - m_firstTimeWall), 1.0f);
-    m_physicBody->Drive(velocity);
-    m_stats->SetSpeedY(velocity.y);
+    const float rise = m_physicBody->Velocity().y;
+    if (onWall && !m_stats->isGround() && rise < 0)
+        m_physicBody->SetVerticalSpeed(rise / std::max(m_wallCling - (Clock::Time() - m_firstTimeWall), 1.0f));
+    m_physicBody->Drive(onWall ? 0 : (m_baseVelocX + m_extendVelocityX) * m_velocityXMultiplier);
+    m_stats->SetSpeedY(m_physicBody->Velocity().y);
 }
 
 bool KVPlayerController::ProbeWall() const
 {
-    if (!m_activeWall || m_physicBody->velocity.y > 0 || m_stats->isGround() || m_fighting() || m_hurting() ||
+    if (!m_activeWall || m_physicBody->Velocity().y > 0 || m_stats->isGround() || m_fighting() || m_hurting() ||
         m_dashing())
         return false;
     if (!Steering() && !m_stats->isWall())
@@ -271,7 +270,7 @@ void KVPlayerController::OnActiveInput(bool active)
 void KVPlayerController::Knockback(Vec2 sourcePosition, float strength, float time)
 {
     const float side = sourcePosition.x < Position().x ? 1 : -1;
-    m_physicBody->velocity = Vec2(side, kKnockbackRise).Normalized() * strength;
+    m_physicBody->SetVelocity(Vec2(side, kKnockbackRise).Normalized() * strength);
     IgnoreVelocity(time);
 }
 

@@ -16,7 +16,7 @@ void KVPlayerController::OnJump()
 {
     if (m_hurting() || m_propel())
         return;
-    const Vec2 velocity = m_physicBody->velocity;
+    const Vec2 velocity = m_physicBody->Velocity();
     CancelBounceIfNeeded();
     if (m_stop() || m_ignoreVelocity)
         return;
@@ -47,7 +47,7 @@ void KVPlayerController::OnJump()
     m_extendVelocityX = 0;
     if (m_stats->isWall() && !m_stats->isGround())
         m_timerClimb = Run(IClimb());
-    m_physicBody->velocity = {velocity.x, m_jumpSpeed};
+    m_physicBody->SetVelocity({velocity.x, m_jumpSpeed});
     Object().Send("OnJumpView", jumpIndex);
     UpdateFaceDirection();
 }
@@ -71,7 +71,7 @@ Routine KVPlayerController::IClimb()
     bool left = false;
     bool rose = false;
     while (!m_stats->isGround() && !m_fighting() && !m_dashing() && !m_hurting() && m_moveInput == held) {
-        const float rise = m_physicBody->velocity.y;
+        const float rise = m_physicBody->Velocity().y;
         left = left || !m_stats->isWall();
         rose = rose || rise > 0;
         if ((left && m_stats->isWall()) || (rose && rise <= 0))
@@ -119,7 +119,7 @@ Routine KVPlayerController::IGlide(float speed, float duration, std::function<bo
     m_baseVelocX = m_faceDirection() * speed;
     const float height = Position().y;
     for (float elapsed = 0; elapsed < duration && goesOn(); elapsed += Clock::kFixedDelta) {
-        m_physicBody->velocity.y = 0;
+        m_physicBody->SetVerticalSpeed(0);
         if (Position().y < height)
             Object().SetPosition(Vec2(Position().x, height));
         co_await FixedStep();
@@ -139,7 +139,7 @@ void KVPlayerController::OnBounce(Vec2 velocity)
 {
     m_airJumpCounter = 1;
     m_stats->Jump(0);
-    m_physicBody->velocity = velocity;
+    m_physicBody->SetVelocity(velocity);
     CancelBounceIfNeeded();
     m_timerBounce = Run(IBounce());
 }
@@ -149,10 +149,10 @@ Routine KVPlayerController::IBounce()
     m_ignoreVelocity = true;
     co_await FixedStep();
     // The animator picks the gravity by this speed, and would go on seeing the fall onto the spring.
-    m_stats->SetSpeedY(m_physicBody->velocity.y);
+    m_stats->SetSpeedY(m_physicBody->Velocity().y);
     while (!Steering() && !m_stop() && !m_hurting() && !m_dashing() && !m_fighting() && !m_stats->isGround()) {
         co_await NextFrame();
-        m_stats->SetSpeedY(m_physicBody->velocity.y);
+        m_stats->SetSpeedY(m_physicBody->Velocity().y);
     }
     m_ignoreVelocity = false;
 }

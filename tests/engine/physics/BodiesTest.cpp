@@ -5,19 +5,33 @@
 namespace kivra {
 namespace {
 
-/// Walks at its pace in every fixed step, as a walker does.
+/// Walks at its pace in every fixed step, as a walker does, and may then set its velocity as other code does.
 class Strider final : public Component {
 public:
     static void Describe(Schema<Strider>& schema)
     {
         schema.Base<Component>();
         FIELD(pace);
+        FIELD(halts);
+        FIELD(levels);
     }
 
     float pace = 0;
+    /// Sets its horizontal speed to 0 after driving.
+    bool halts = false;
+    /// Sets its vertical speed to 0 after driving.
+    bool levels = false;
 
 private:
-    void OnFixedStep() override { Get<Body>()->Drive({pace, Get<Body>()->velocity.y}); }
+    void OnFixedStep() override
+    {
+        const Ref<Body> body = Get<Body>();
+        body->Drive(pace);
+        if (halts)
+            body->SetHorizontalSpeed(0);
+        if (levels)
+            body->SetVerticalSpeed(0);
+    }
 };
 REGISTER_COMPONENT(Strider);
 
@@ -42,10 +56,10 @@ TEST_F(BodiesTest, ABoxRunsOverTwoHundredTilesWithoutSnagging)
       crate: {{extends: test/crate, at: [1, 2]}})",
                      std::string(210, '#'), teeth));
     Body& crate = The<Body>();
-    crate.velocity.x = 10;
+    crate.SetHorizontalSpeed(10);
     for (int frame = 0; frame < 1200; ++frame) {
         Step();
-        ASSERT_NEAR(crate.velocity.x, 10, 1e-3);
+        ASSERT_NEAR(crate.Velocity().x, 10, 1e-3);
         ASSERT_NEAR(crate.Position().y, 2, 0.03);
     }
     EXPECT_GT(crate.Position().x, 200);
@@ -56,10 +70,10 @@ TEST_F(BodiesTest, ImpulsesCountAtOnceForcesAndMovesForOneStep)
     Load("children: {crate: {extends: test/crate, Body: {mass: 4, gravityScale: 0}}}");
     Body& crate = The<Body>();
     crate.AddImpulse({8, 0});
-    EXPECT_EQ(crate.velocity, Vec2(2, 0));
+    EXPECT_EQ(crate.Velocity(), Vec2(2, 0));
     crate.AddForce({240, 0});
     Step(3);
-    EXPECT_NEAR(crate.velocity.x, 3, 1e-3);
+    EXPECT_NEAR(crate.Velocity().x, 3, 1e-3);
 
     crate.freezePosition = true;
     const Vec2 frozenAt = At("crate");
@@ -80,7 +94,7 @@ TEST_F(BodiesTest, ARiderStaysOnItsPlatformHoweverThatMoves)
     const std::function<void(Vec2)> moves[] = {
         [](Vec2 way) { Named("lift").Translate(way); },
         [](Vec2 way) { The<Body>("lift").MovePosition(At("lift") + way); },
-        [](Vec2 way) { The<Body>("lift").velocity = way * 60; },
+        [](Vec2 way) { The<Body>("lift").SetVelocity(way * 60); },
     };
     for (const auto& move : moves) {
         const Ref<SceneObject> lift = Load(R"(
@@ -103,31 +117,57 @@ TEST_F(BodiesTest, ARiderStaysOnItsPlatformHoweverThatMoves)
 TEST_F(BodiesTest, ABodyThatDrivesItselfKeepsItsPaceAndStandsWhereItStops)
 {
     // Friction takes 0.33 a step from a body at rest on the ground here, which physics steps at 60 and drives at 50.
+    // What holds a body at rest on a slope is friction, which a pace of 0 does not add to: 0.4 holds it up to 21.8°.
     for (const bool perFrame : {true, false}) {
         Physics::SetStepsPerFrame(perFrame);
         const Ref<SceneObject> scene = Load(R"(children:
           floor: {at: [0, -1], BoxCollider: {size: [200, 2]}}
           slope: {at: [0, 20], rotation: 20, BoxCollider: {size: [20, 2], offset: [0, -1]}}
+          steep: {at: [0, 60], rotation: 30, BoxCollider: {size: [20, 2], offset: [0, -1]}}
           lift: {at: [0, 40], Body: {type: Kinematic}, BoxCollider: {size: [60, 2], offset: [0, -1]},
                  children: {rider: {Body: {gravityScale: 5}, BoxCollider: {offset: [0, 0.5]}, Strider: {}}}}
           walker: {Body: {gravityScale: 5}, BoxCollider: {offset: [0, 0.5]}, Strider: {pace: 5}}
-          stander: {at: [0, 20.3], Body: {gravityScale: 5}, BoxCollider: {offset: [0, 0.5]}, Strider: {}}
+          stander: {at: [0, 20.3], Body: {gravityScale: 5}, BoxCollider: {offset: [0, 0.5]}}
+          slider: {at: [0, 60.3], Body: {gravityScale: 5}, BoxCollider: {offset: [0, 0.5]}, Strider: {}}
           crate: {at: [-50, 0], Body: {gravityScale: 5}, BoxCollider: {offset: [0, 0.5]}})");
-        The<Body>("crate").velocity.x = 5;
-        The<Body>("lift").velocity.x = 3;
+        The<Body>("crate").SetHorizontalSpeed(5);
+        The<Body>("lift").SetHorizontalSpeed(3);
         StepSeconds(0.5f);
         const Vec2 walked = At("walker");
         const Vec2 stood = At("stander");
+        const Vec2 slid = At("slider");
         const Vec2 ridden = Named("lift/rider").LocalPosition();
         StepSeconds(1);
         EXPECT_NEAR(At("walker").x - walked.x, 5, 0.05) << perFrame;
-        EXPECT_LT(Distance(At("stander"), stood), 0.01) << "not down the slope";
-        EXPECT_LT(Distance(Named("lift/rider").LocalPosition(), ridden), 0.01) << "not off the lift";
-        EXPECT_NEAR(The<Body>("crate").velocity.x, 0, 1e-3) << "what does not drive itself still slows to a stop";
+        EXPECT_LT(Distance(At("stander"), stood), 0.01) << "friction holds it on a gentle slope";
+        EXPECT_GT(Distance(At("slider"), slid), 0.1) << "a pace of 0 does not hold it on a steep one";
+        EXPECT_LT(Distance(Named("lift/rider").LocalPosition(), ridden), 0.01) << "the lift carries it";
+        EXPECT_NEAR(The<Body>("crate").Velocity().x, 0, 1e-3) << "what does not drive itself still slows to a stop";
 
         The<Strider>("lift/rider").pace = 2;
         StepSeconds(1);
         EXPECT_NEAR(Named("lift/rider").LocalPosition().x - ridden.x, 2, 0.05) << "its pace is on the lift";
+        scene->DestroyNow();
+    }
+}
+
+TEST_F(BodiesTest, APaceEndsWithItsFixedStepOrWhenTheHorizontalSpeedIsSetButNotTheVerticalOne)
+{
+    for (const bool perFrame : {true, false}) {
+        Physics::SetStepsPerFrame(perFrame);
+        const Ref<SceneObject> scene = Load(R"(children:
+          floor: {at: [0, -1], BoxCollider: {size: [200, 2]}}
+          leveller: {Body: {gravityScale: 5}, BoxCollider: {offset: [0, 0.5]}, Strider: {pace: 5, levels: true}}
+          halter: {at: [20, 0], Body: {gravityScale: 5}, BoxCollider: {offset: [0, 0.5]}, Strider: {pace: 5, halts: true}}
+          quitter: {at: [40, 0], Body: {gravityScale: 5}, BoxCollider: {offset: [0, 0.5]}, Strider: {pace: 5}})");
+        StepSeconds(0.5f);
+        const Vec2 levelled = At("leveller");
+        const Vec2 halted = At("halter");
+        The<Strider>("quitter").SetEnabled(false);
+        StepSeconds(1);
+        EXPECT_NEAR(At("leveller").x - levelled.x, 5, 0.05) << perFrame;
+        EXPECT_LT(Distance(At("halter"), halted), 0.01) << "friction brakes it from 0, not towards its pace";
+        EXPECT_NEAR(The<Body>("quitter").Velocity().x, 0, 1e-3) << "it slows to a stop once it no longer drives";
         scene->DestroyNow();
     }
 }
@@ -182,7 +222,7 @@ TEST_F(BodiesTest, OneWayGroundCatchesOnlyWhatHasClearedIt)
               ledge: {{at: [0, 3], OneWayEffector: {{}}, {}}}
               jumper: {{at: [2, 0], Body: {{gravityScale: 5}}, CapsuleCollider: {{offset: [0, 1]}}}})",
                                                             ledge));
-            The<Body>().velocity.y = speed;
+            The<Body>().SetVerticalSpeed(speed);
             StepSeconds(2);
             EXPECT_NEAR(At("jumper").y, restsAt, 0.05) << ledge;
             scene->DestroyNow();
@@ -204,9 +244,9 @@ TEST_F(BodiesTest, EffectorsPushFloatAndConvey)
       belt: {at: [60, -0.5], BoxCollider: {size: [30, 1]}, SurfaceEffector: {speed: 3}}
       parcel: {extends: test/crate, at: [60, 0]})");
     Step(61);
-    EXPECT_NEAR(The<Body>("leaf").velocity.x, -2, 0.01) << "once for the body, not for each collider";
-    EXPECT_NEAR(The<Body>("stone").velocity.y, 2, 0.01);
-    EXPECT_EQ(The<Body>("sheltered").velocity, Vec2());
+    EXPECT_NEAR(The<Body>("leaf").Velocity().x, -2, 0.01) << "once for the body, not for each collider";
+    EXPECT_NEAR(The<Body>("stone").Velocity().y, 2, 0.01);
+    EXPECT_EQ(The<Body>("sheltered").Velocity(), Vec2());
     EXPECT_NEAR(At("parcel").x, 63, 0.06);
     StepSeconds(3);
     EXPECT_NEAR(At("cork").y, 0.5, 0.05);
@@ -220,14 +260,14 @@ TEST_F(BodiesTest, AFieldThatComesOrGoesWhileRunningPushesFromTheNextStep)
     Load(fmt::format("children: {{wind: {}, leaf: {{Body: {{gravityScale: 0}}, BoxCollider: {{}}}}}}", wind));
     Body& leaf = The<Body>("leaf");
     Step(30);
-    const float pushed = leaf.velocity.x;
+    const float pushed = leaf.Velocity().x;
     EXPECT_NEAR(pushed, -1, 0.05);
     Named("wind").DestroyNow();
     Step(30);
-    EXPECT_EQ(leaf.velocity.x, pushed) << "the only field has gone";
+    EXPECT_EQ(leaf.Velocity().x, pushed) << "the only field has gone";
     Load(fmt::format("children: {{gust: {}}}", wind));
     Step(30);
-    EXPECT_NEAR(leaf.velocity.x, pushed - 1, 0.05) << "a field made later pushes as the first did";
+    EXPECT_NEAR(leaf.Velocity().x, pushed - 1, 0.05) << "a field made later pushes as the first did";
 }
 
 TEST_F(BodiesTest, AHingeHoldsItsPlaceAndItsLimits)

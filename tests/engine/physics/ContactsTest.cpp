@@ -156,13 +156,13 @@ TEST_F(ContactsTest, GrazingLayersTellOfTheirTouchWithoutPushing)
       monster: {layer: monster, Body: {type: Kinematic}, BoxCollider: {}}
       boulder: {layer: enemy-bullet, at: [-3, 0], Body: {gravityScale: 0}, CircleCollider: {radius: 0.4}})");
     ContactLog& boulder = Watch("boulder");
-    The<Body>("boulder").velocity = {4, 0};
+    The<Body>("boulder").SetVelocity({4, 0});
     Step(45);
     EXPECT_THAT(boulder.Take(), ElementsAre("+monster"));
     EXPECT_EQ(The<Body>("boulder").Contacts().size(), 1u);
     Step(45);
     EXPECT_THAT(boulder.Take(), ElementsAre("-monster"));
-    EXPECT_NEAR(The<Body>("boulder").velocity.x, 4, 1e-4);
+    EXPECT_NEAR(The<Body>("boulder").Velocity().x, 4, 1e-4);
     EXPECT_NEAR(Named("boulder").Position().x, 3, 0.01f);
     EXPECT_EQ(Named("monster").Position(), Vec3());
 }

@@ -12,7 +12,7 @@ protected:
         EXPECT_TRUE(StepUntil([] { return bool(World::Find<KVEnemyBullet>()); }));
         std::vector<float> landings;
         for (const auto& stone : World::FindAll<KVEnemyBullet>()) {
-            const Vec2 from = stone->Position(), speed = stone->Get<Body>()->velocity;
+            const Vec2 from = stone->Position(), speed = stone->Get<Body>()->Velocity();
             const float flight = (speed.y + std::sqrt(speed.y * speed.y + 2 * 9.81f * (from.y - y))) / 9.81f;
             landings.push_back(std::round(from.x + speed.x * flight));
         }

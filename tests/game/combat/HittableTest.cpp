@@ -59,7 +59,7 @@ TEST_F(HittableTest, KnockbackPointsAwayFromTheAttacker)
         const auto target = Target(fields);
         MoveHero(from);
         Hit(*target, 1);
-        EXPECT_NEAR(Distance(target->myRigidbody->velocity, direction.Normalized() * 6), 0, 0.001f) << fields;
+        EXPECT_NEAR(Distance(target->myRigidbody->Velocity(), direction.Normalized() * 6), 0, 0.001f) << fields;
         EXPECT_EQ(target->currentHP() < target->maxHP, target->canBeKilled);
     }
 }
@@ -142,7 +142,7 @@ children: {snout: {KVMonsterBody: {}}}
     Hit(The<KVMonsterBody>(), 1000);
     EXPECT_EQ(Journal::Count("shakeCameraEvent"), 1);
     EXPECT_EQ(Named("loot").Parent(), level);
-    EXPECT_EQ(The<Body>("loot").velocity.y, 13);
+    EXPECT_EQ(The<Body>("loot").Velocity().y, 13);
     MoveHero({0, 0});
     EXPECT_TRUE(StepUntil([&] { return !pig; }));
     EXPECT_TRUE(wounds.empty());

@@ -57,7 +57,7 @@ TEST_F(AmbushersTest, TheBatsRangesCanBeResizedAndMoved)
     ASSERT_TRUE(Plays("fly"));
     MoveHero({40, 0});
     StepSeconds(1);
-    EXPECT_GT(monster->myRigidbody->velocity.x, 2);
+    EXPECT_GT(monster->myRigidbody->Velocity().x, 2);
 }
 
 TEST_F(AmbushersTest, AFlyerWithNoPointHighEnoughHeadsForTheOneAboveTheHero)
@@ -122,7 +122,7 @@ TEST_F(AmbushersTest, AChasersHitStunEndsWhenItLosesTheHero)
         MoveHero({5, 0});
         Step(3);
         monster->skeleton->timeScale = 10;
-        EXPECT_TRUE(StepUntil([&] { return monster->myRigidbody->velocity.x > 0; }, 0.25f)) << key;
+        EXPECT_TRUE(StepUntil([&] { return monster->myRigidbody->Velocity().x > 0; }, 0.25f)) << key;
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(AmbushersTest, OneHopOfTheGobyInThreeIsARetreat)
         ASSERT_TRUE(Plays("ready"));
         monster->Object().SetPosition(Vec3());
         ASSERT_TRUE(Plays("up"));
-        retreats += monster->myRigidbody->velocity.x < 0;
+        retreats += monster->myRigidbody->Velocity().x < 0;
     }
     EXPECT_NEAR(retreats, 30, 12);
 }
@@ -314,7 +314,7 @@ TEST_F(AmbushersTest, TheMinesFuseAlwaysKillsItAndItsBlastLightsTheNext)
     EXPECT_EQ(wounds.front().damage, 30);
     EXPECT_EQ(next->skeleton->Animation(), "danger");
     next->Object().Send("OnBounce", Vec2(1, 12));
-    EXPECT_EQ(next->myRigidbody->velocity, Vec2(1, 12));
+    EXPECT_EQ(next->myRigidbody->Velocity(), Vec2(1, 12));
 }
 
 using AmbushersInLevelTest = GameTest;

@@ -30,7 +30,7 @@ TEST_F(BrawlersTest, AWandererKeepsASpringsLiftButNotItsPush)
     wanderer->Object().Send("OnBounce", Vec2(-5, 15));
     Step(6);
     EXPECT_GT(wanderer->Position().y, 0.8f);
-    EXPECT_FLOAT_EQ(wanderer->myRigidbody->velocity.x, 1.02f);
+    EXPECT_FLOAT_EQ(wanderer->myRigidbody->Velocity().x, 1.02f);
 }
 
 TEST_F(BrawlersTest, AWalkerThatPassesThroughTheHeroWoundsItOnce)
@@ -113,14 +113,14 @@ TEST_F(BrawlersTest, ABaldurReboundsFromAWallAndABlowEndsItsRollAndItsSound)
     const auto baldur = Spawn("monsters/rock-baldur", {3, 0});
     MoveHero({6, 0});
     ASSERT_TRUE(StepUntil([&] { return baldur->Direction() == -1; }));
-    EXPECT_LT(baldur->myRigidbody->velocity.x, -5);
-    EXPECT_GT(baldur->myRigidbody->velocity.y, 7);
+    EXPECT_LT(baldur->myRigidbody->Velocity().x, -5);
+    EXPECT_GT(baldur->myRigidbody->Velocity().y, 7);
     EXPECT_EQ(shakes, 1);
 
     ASSERT_TRUE(Await(baldur, "attack1"));
     ASSERT_TRUE(Await(baldur, "attack2"));
     Step(5);
-    EXPECT_LT(baldur->myRigidbody->velocity.x, -7);
+    EXPECT_LT(baldur->myRigidbody->Velocity().x, -7);
     EXPECT_TRUE(baldur->Object().GetInChildren<AudioHelper>());
     Hit(*baldur, 1);
     EXPECT_TRUE(Await(baldur, "attack3", 0.5f));

@@ -22,16 +22,16 @@ protected:
 
 TEST_F(FlyersTest, AHitStunsItForHalfASecondAndADeathDropsIt)
 {
-    EXPECT_GT(fly->myRigidbody->velocity.x, 0);
+    EXPECT_GT(fly->myRigidbody->Velocity().x, 0);
     Hit(*fly, 1);
     StepSeconds(0.45f);
-    EXPECT_LT(fly->myRigidbody->velocity.x, 0);
+    EXPECT_LT(fly->myRigidbody->Velocity().x, 0);
     StepSeconds(0.1f);
-    EXPECT_GT(fly->myRigidbody->velocity.x, 0);
+    EXPECT_GT(fly->myRigidbody->Velocity().x, 0);
 
     Hit(*fly, 1000);
     StepSeconds(0.35f);
-    EXPECT_LT(fly->myRigidbody->velocity.y, -5);
+    EXPECT_LT(fly->myRigidbody->Velocity().y, -5);
 }
 
 TEST_F(FlyersTest, TheBoneFlysShellTakesNoDamageAndLeavesTheBlowAsItWas)

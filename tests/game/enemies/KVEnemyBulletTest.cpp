@@ -102,7 +102,7 @@ TEST_F(KVEnemyBulletTest, ALobbedOneIsRemovedWhenItFallsOutOfSightButNotWhenItRi
 {
     Load("{at: [50, 0], Camera: {isMain: true, size: 3}}");
     const auto bullet = Spawn<Body>("monsters/lobbed-bullet", {50, 0});
-    bullet->velocity = {0, 15};
+    bullet->SetVelocity({0, 15});
     ASSERT_TRUE(StepUntil([&] { return bullet->Position().y < -2; }));
     EXPECT_TRUE(StepUntil([&] { return !bullet; }, 0.5f));
 }

@@ -9,7 +9,7 @@ protected:
     {
         return StepUntil([&] { return monster->skeleton->Animation() == name; }, seconds);
     }
-    float Speed() const { return std::abs(monster->myRigidbody->velocity.x); }
+    float Speed() const { return std::abs(monster->myRigidbody->Velocity().x); }
 
     Ref<KVObjectMonster> monster;
 };
@@ -20,10 +20,10 @@ TEST_F(LungersTest, ThePigGivesUpTheChaseAtOnceAndTheChameleonOnlyAtAWall)
     monster = Spawn("monsters/chameleon");
     MoveHero({5, 0});
     Step(10);
-    EXPECT_NEAR(pig->myRigidbody->velocity.x, 2.6f, 0.5f);
+    EXPECT_NEAR(pig->myRigidbody->Velocity().x, 2.6f, 0.5f);
     MoveHero({100, 100});
     StepSeconds(1);
-    EXPECT_NEAR(pig->myRigidbody->velocity.x, 1.5f, 0.5f);
+    EXPECT_NEAR(pig->myRigidbody->Velocity().x, 1.5f, 0.5f);
     EXPECT_NEAR(Speed(), 3.6f, 0.5f);
     ASSERT_TRUE(StepUntil([&] { return monster->Direction() == -1; }));
     EXPECT_GT(monster->Position().x, 10.5f);

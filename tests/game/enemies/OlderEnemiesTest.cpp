@@ -95,11 +95,11 @@ TEST_F(OlderEnemiesTest, EachPartAnswersTheHeroInItsOwnWay)
     const auto jumper = Spawn<Body>("{layer: player, tag: Player, Body: {}, CircleCollider: {}}", {-1, 7});
     ASSERT_TRUE(StepUntil([&] { return inbox->heard.contains("hit"); }));
     Step(2);
-    EXPECT_NEAR(jumper->velocity.Length(), 60, 2);
-    EXPECT_TRUE(jumper->velocity.x < 0 && jumper->velocity.y > 0);
+    EXPECT_NEAR(jumper->Velocity().Length(), 60, 2);
+    EXPECT_TRUE(jumper->Velocity().x < 0 && jumper->Velocity().y > 0);
 
     enemy->Object().Send("OnJump", 7.0f);
-    EXPECT_EQ(enemy->Get<Body>()->velocity.y, 7);
+    EXPECT_EQ(enemy->Get<Body>()->Velocity().y, 7);
 }
 
 TEST_F(OlderEnemiesTest, DeathKeysAreRaisedInOrderFromTheListThatIsHeld)

@@ -108,7 +108,7 @@ TEST_F(ShootersTest, APipoSpoutsWithinItsSpreadHoweverFarTheHeroIs)
     ASSERT_TRUE(AwaitShot());
     ASSERT_EQ(Bullets().size(), 3u);
     for (const auto& seed : Bullets())
-        EXPECT_NEAR(seed->Get<Body>()->velocity.Angle(), 90, 23.5f);
+        EXPECT_NEAR(seed->Get<Body>()->Velocity().Angle(), 90, 23.5f);
 }
 
 TEST_F(ShootersTest, AWormBacksOffToTheEdgeOfItsBandAndWaitsFacingTheHero)

@@ -104,7 +104,7 @@ TEST_F(SpecialAttacksTest, ABoulderLandsRollsAndBurstsOnAWallOrTheHero)
     Step(2);
     EXPECT_FALSE(The<Particles>("boulder").IsPlaying());
     StepSeconds(1);
-    EXPECT_NEAR(boulder->Get<Body>()->velocity.x, -4, 0.1f);
+    EXPECT_NEAR(boulder->Get<Body>()->Velocity().x, -4, 0.1f);
     EXPECT_GT(Named("boulder/picture").Rotation(), 0);
     EXPECT_TRUE(The<Particles>("boulder").IsPlaying());
     EXPECT_TRUE(StepUntil([&] { return !boulder; }, 1.5f));

@@ -41,7 +41,7 @@ protected:
     static KVPlayerStats& Stats() { return The<KVPlayerStats>(); }
     static KVPlayerState State() { return Stats().fsm.Current(); }
     static Vec2 At() { return Named("hero").Position(); }
-    static Vec2 Velocity() { return The<Body>("hero").velocity; }
+    static Vec2 Velocity() { return The<Body>("hero").Velocity(); }
     static float Facing() { return Named("hero").LocalScale().x; }
     static std::string Animation() { return The<Skeleton>("hero/skeleton").Animation(); }
     static void PutAt(Vec2 position)

@@ -295,7 +295,7 @@ TEST_F(HazardsTest, ARollingStoneThudsOnLandingAndRumblesOnlyWhileItRolls)
 {
     const auto body = Put("objects/rolling-stone", 60, 7)->GetInChildren<Body>();
     EXPECT_TRUE(StepUntil([] { return Sounding("sounds/thud") == 1; }, 1));
-    body->velocity.x = 4;
+    body->SetHorizontalSpeed(4);
     Step(5);
     EXPECT_EQ(Sounding("sounds/roll-loop"), 1);
     EXPECT_LT(Named("rock/picture").Rotation(), -10);
@@ -388,8 +388,8 @@ TEST_F(HazardsTest, ADropperThrowsOneOfEachEntryWithItsKeys)
     EXPECT_EQ(loot.collector, &Hero());
     EXPECT_FALSE(loot.hasAds);
     Step(3);
-    EXPECT_EQ(loot.Get<Body>()->velocity.x, 0);
-    EXPECT_GT(loot.Get<Body>()->velocity.y, 6);
+    EXPECT_EQ(loot.Get<Body>()->Velocity().x, 0);
+    EXPECT_GT(loot.Get<Body>()->Velocity().y, 6);
 }
 
 using HazardsInPlayTest = InLevelTest;

@@ -69,7 +69,7 @@ void BodyProxy::FindCarrier()
     // What has landed on a lift already shares its rise or fall, and would get it twice.
     if (const BodyProxy* lift = Carrier(); lift && owner.IsDynamic() && lift->owner.type == BodyType::Kinematic) {
         const float shared = lift->m_lastVelocity.y;
-        owner.velocity.y -= Clamp(owner.velocity.y, std::min(shared, 0.0f), std::max(shared, 0.0f));
+        owner.m_velocity.y -= Clamp(owner.m_velocity.y, std::min(shared, 0.0f), std::max(shared, 0.0f));
     }
 }
 
@@ -137,6 +137,9 @@ void BodyProxy::PushHinge()
 void BodyProxy::PushMotion(int fixedStep, float seconds)
 {
     const Vec2 force = std::exchange(owner.m_force, {});
+    const bool paced = pace.has_value();
+    if (owner.m_paceStep < fixedStep)
+        owner.m_pace.reset();
     m_carry = {};
     pace.reset();
     if (owner.freezePosition) {
@@ -146,11 +149,15 @@ void BodyProxy::PushMotion(int fixedStep, float seconds)
     } else {
         if (const BodyProxy* carrier = Carrier())
             m_carry = carrier->CarryAt(m_position, seconds);
-        solid.SetLinearVelocity(ToBox(Finite(owner.velocity + m_carry)));
+        solid.SetLinearVelocity(ToBox(Finite(owner.m_velocity + m_carry)));
         solid.ApplyForceToCenter(ToBox(Finite(force)), true);
-        if (owner.IsDynamic() && owner.m_paceStep >= fixedStep && owner.velocity.x == owner.m_paceTrace)
+        if (owner.IsDynamic())
             pace = owner.m_pace;
     }
+    // Box2D keeps a contact's surface speed from step to step; only the contacts of a driven body have one.
+    if (paced && !pace)
+        for (b2ContactEdge* edge = solid.GetContactList(); edge; edge = edge->next)
+            edge->contact->SetTangentSpeed(0);
 
     float spin = owner.freezeRotation && owner.IsDynamic() ? 0 : owner.angularVelocity;
     if (owner.m_targetRotation)
@@ -180,12 +187,10 @@ void BodyProxy::AfterStep(int step)
 
     m_lastVelocity = FromBox(solid.GetLinearVelocity());
     if (owner.freezePosition) {
-        owner.velocity = {};
+        owner.m_velocity = {};
         solid.SetTransform(ToBox(m_position), solid.GetAngle());
     } else if (!targetPosition) {
-        owner.velocity = m_lastVelocity - m_carry;
-        if (pace)
-            owner.m_paceTrace = owner.velocity.x;
+        owner.m_velocity = m_lastVelocity - m_carry;
     } else if (!owner.IsDynamic() && Distance(*targetPosition, FromBox(solid.GetPosition())) > b2_linearSlop) {
         // Box2D limits how far a body travels in one step.
         solid.SetTransform(ToBox(*targetPosition), solid.GetAngle());

@@ -3,6 +3,15 @@
 #include "engine/physics/backend/BodyProxy.h"
 
 namespace kivra {
+namespace {
+
+std::optional<float> PaceOf(b2Fixture& fixture)
+{
+    const BodyProxy* body = ColliderProxy::Of(fixture).body;
+    return body ? body->pace : std::nullopt;
+}
+
+} // namespace
 
 void ContactRules::Ignore(const Collider& first, const Collider& second)
 {
@@ -41,26 +50,24 @@ void ContactRules::PreSolve(b2Contact* contact, const b2Manifold*)
     b2Fixture& b = *contact->GetFixtureB();
     if (Grazes(*contact) || LetsThrough(*contact, a, *b.GetBody()) || LetsThrough(*contact, b, *a.GetBody()))
         contact->SetEnabled(false);
-    contact->SetTangentSpeed(PaceAlong(*contact));
+    // Only a body that drives itself has a say in the surface speed, which stays as it is otherwise.
+    const std::optional<float> first = PaceOf(a);
+    const std::optional<float> second = PaceOf(b);
+    if (first || second)
+        contact->SetTangentSpeed(PaceAlong(*contact, first, second));
 }
 
-float ContactRules::PaceAlong(b2Contact& contact)
+float ContactRules::PaceAlong(b2Contact& contact, std::optional<float> first, std::optional<float> second)
 {
-    const BodyProxy* a = ColliderProxy::Of(*contact.GetFixtureA()).body;
-    const BodyProxy* b = ColliderProxy::Of(*contact.GetFixtureB()).body;
-    const bool aPaces = a && a->pace;
-    const bool bPaces = b && b->pace;
-    if (!aPaces && !bPaces)
-        return 0;
     // Friction brings the speed of B past A along (n.y, -n.x) to this, where n points from A to B; B rests on A when
     // n points up. A pace is horizontal: on a slope, friction keeps the part of it that runs along the surface.
     b2WorldManifold manifold;
     contact.GetWorldManifold(&manifold);
     const float up = manifold.normal.y;
-    if (up > 0 && bPaces)
-        return *b->pace * up;
-    if (up < 0 && aPaces)
-        return -*a->pace * up;
+    if (up > 0 && second)
+        return *second * up;
+    if (up < 0 && first)
+        return -*first * up;
     return 0;
 }
 

@@ -43,7 +43,8 @@ void MonsterWalkBehavior::Walk(bool stop, bool checkWall, bool checkAbyss, bool 
         return;
     if ((checkWall && CheckWall()) || (checkAbyss && CheckAbyss()))
         UpdateDirection(-Direction(), healthProgress);
-    m_body->Drive(m_facing.Forward() * m_moveSpeed);
+    m_body->SetVerticalSpeed(0);
+    m_body->Drive(m_facing.Forward().x * m_moveSpeed);
 }
 
 bool MonsterWalkBehavior::CheckGrounded()

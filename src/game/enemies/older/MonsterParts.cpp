@@ -65,7 +65,7 @@ void MonsterJump::Describe(Schema<MonsterJump>& schema)
 void MonsterJump::OnJump(float jumpValue)
 {
     if (m_rigidbody)
-        m_rigidbody->velocity.y = jumpValue;
+        m_rigidbody->SetVerticalSpeed(jumpValue);
 }
 
 void MonsterTop::OnCollisionEnter(const Collision& collision)

@@ -89,7 +89,7 @@ void KVEnemyBullet::Turn()
     if (m_rotateSpeed > 0 && m_bulletUI)
         m_bulletUI->Rotate(m_rotateSpeed * sense);
     else if (m_rigidbody)
-        Object().SetRotation(m_rigidbody->velocity.Angle() * sense);
+        Object().SetRotation(m_rigidbody->Velocity().Angle() * sense);
 }
 
 // The speed that a critically damped spring would reach in one step from rest is added to the direction.
@@ -151,7 +151,7 @@ void KVObjectAutoDestroyBullet::OnCreate()
 
 void KVObjectAutoDestroyBullet::OnBecameInvisible()
 {
-    if (m_parentRigidbody && m_parentRigidbody->velocity.y < kFallingSpeed && Parent())
+    if (m_parentRigidbody && m_parentRigidbody->Velocity().y < kFallingSpeed && Parent())
         Parent()->Destroy();
 }
 

@@ -85,7 +85,7 @@ void KVEnemyBulletAttackable::OnFrame()
     if (m_canRotate && m_rotateSpeed > 0 && m_bulletUI)
         m_bulletUI->Rotate(m_rotateSpeed);
     else if (m_canRotate && m_rigidbody)
-        Object().SetRotation(m_rigidbody->velocity.Angle());
+        Object().SetRotation(m_rigidbody->Velocity().Angle());
     if (m_speed != 0)
         Object().Translate((Right() * m_direction.x + Up() * m_direction.y) * m_speed * Clock::Delta());
 }

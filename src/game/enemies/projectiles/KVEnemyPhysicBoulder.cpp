@@ -91,7 +91,7 @@ void KVEnemyPhysicBoulder::Turn()
     if (m_rotateSpeed > 0 && m_bulletUI)
         m_bulletUI->Rotate(-Sign(m_direction.x) * m_rotateSpeed);
     else if (m_rigidbody)
-        Object().SetRotation(m_rigidbody->velocity.Angle() * (m_direction.x > 0 ? 1.0f : -1.0f));
+        Object().SetRotation(m_rigidbody->Velocity().Angle() * (m_direction.x > 0 ? 1.0f : -1.0f));
 }
 
 bool KVEnemyPhysicBoulder::CheckGrounded() const
@@ -119,7 +119,7 @@ void KVEnemyPhysicBoulder::OnCollisionEnter(const Collision& collision)
 void KVEnemyPhysicBoulder::OnCollisionStay(const Collision& collision)
 {
     if (m_isGrounded)
-        m_rigidbody->velocity = m_direction * m_speed;
+        m_rigidbody->SetVelocity(m_direction * m_speed);
     if (CheckWall() || IsHero(*collision.other))
         ExplosionEffect();
 }

@@ -129,7 +129,7 @@ void BaseMonsterBehaviour_Test::OnFixedStep()
         return;
     if (IsBlocked() && myRigidbody->IsSimulated())
         m_facing.Turn(Object(), -m_facing.Direction(), healthProgress);
-    myRigidbody->Drive({m_moveSpeed * m_facing.Forward().x, myRigidbody->velocity.y});
+    myRigidbody->Drive(m_moveSpeed * m_facing.Forward().x);
 }
 
 bool BaseMonsterBehaviour_Test::IsBlocked() const

@@ -95,7 +95,7 @@ private:
             CountToAttack();
         if (!IsAttacking())
             m_destination = PlayerPosition() + m_destinationOffset;
-        myRigidbody->velocity = (m_destination - Position().XY()).Normalized() * m_currentSpeed;
+        myRigidbody->SetVelocity((m_destination - Position().XY()).Normalized() * m_currentSpeed);
         if (Distance(Position(), m_destination) <= kArrivalDistance)
             Arrive();
     }

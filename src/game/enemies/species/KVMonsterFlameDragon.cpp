@@ -108,7 +108,7 @@ private:
         for (float slerpTime = 0; slerpTime < 1;) {
             slerpTime = std::min(1.0f, slerpTime + Clock::Delta() * m_flySpeed.x / length);
             const Vec2 target = pivot + Slerp(start - pivot, destination - pivot, slerpTime);
-            myRigidbody->velocity = (target - Position().XY()).Normalized() * m_flySpeed;
+            myRigidbody->SetVelocity((target - Position().XY()).Normalized() * m_flySpeed);
             co_await NextFrame();
         }
     }

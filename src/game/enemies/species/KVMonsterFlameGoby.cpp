@@ -96,7 +96,7 @@ private:
     void Hop()
     {
         const bool retreats = Random::Range(0, kRetreatOdds) == kRetreatOdds - 1;
-        myRigidbody->velocity = Forward() * (retreats ? -m_jumpDistance : m_jumpDistance) + kUp * m_jumpForce;
+        myRigidbody->SetVelocity(Forward() * (retreats ? -m_jumpDistance : m_jumpDistance) + kUp * m_jumpForce);
         if (!IsAttacking()) {
             RestartSoundMove(m_audioRun);
             return;
@@ -108,10 +108,10 @@ private:
     Routine IEJumpToPlayer()
     {
         co_await Until([this] { return !m_isGrounded; });
-        if (myRigidbody->velocity.y > 0)
+        if (myRigidbody->Velocity().y > 0)
             skeleton->Play(m_animUp);
         StopAtWall();
-        co_await Until([this] { return !m_isGrounded && myRigidbody->velocity.y < 0; });
+        co_await Until([this] { return !m_isGrounded && myRigidbody->Velocity().y < 0; });
         skeleton->Play(m_animDown);
         StopAtWall();
         co_await Until([this] { return m_isGrounded; });

@@ -89,7 +89,7 @@ private:
             TurnToPlayer();
         if (stalking)
             Walk(m_moveSpeed);
-        if (CheckAbyss(myRigidbody->velocity.x > 0 ? 1 : -1))
+        if (CheckAbyss(myRigidbody->Velocity().x > 0 ? 1 : -1))
             Halt();
     }
 

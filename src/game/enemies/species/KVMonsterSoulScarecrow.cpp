@@ -71,7 +71,8 @@ private:
         if (isDead() || m_currentState != BodyState::Move)
             return;
         TurnToPlayer();
-        myRigidbody->Drive(Forward() * m_moveSpeed);
+        myRigidbody->SetVerticalSpeed(0);
+        myRigidbody->Drive(Forward().x * m_moveSpeed);
     }
 
     void ReachPlayer()

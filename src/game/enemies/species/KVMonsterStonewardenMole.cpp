@@ -124,7 +124,8 @@ private:
         m_currentSpeed = Clamp(m_currentSpeed + Clock::Delta() * m_trackAccel * gap, -m_maxTrackSpeed, m_maxTrackSpeed);
         if (std::abs(gap) < kBrakingDistance)
             m_currentSpeed *= kBraking;
-        myRigidbody->Drive(kRight * m_currentSpeed);
+        myRigidbody->SetVerticalSpeed(0);
+        myRigidbody->Drive(m_currentSpeed);
         if (CheckWall()) {
             Halt();
             m_moving = false;

@@ -88,7 +88,7 @@ protected:
 
     void StopHop()
     {
-        myRigidbody->velocity.x = 0;
+        myRigidbody->SetHorizontalSpeed(0);
         m_jumpSeq.Kill();
     }
 

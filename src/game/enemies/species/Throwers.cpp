@@ -48,7 +48,7 @@ protected:
 
     void StopMove()
     {
-        myRigidbody->velocity.x = 0;
+        myRigidbody->SetHorizontalSpeed(0);
         StopSoundMove();
     }
 

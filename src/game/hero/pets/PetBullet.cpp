@@ -54,7 +54,7 @@ void PetBullet::Turn()
     if (m_bulletUI && m_rotateSpeed != 0)
         m_bulletUI->Rotate(way * m_rotateSpeed);
     else
-        Object().SetRotation(way * Get<Body>()->velocity.Angle());
+        Object().SetRotation(way * Get<Body>()->Velocity().Angle());
 }
 
 void PetBullet::OnTriggerEnter(Collider& other)

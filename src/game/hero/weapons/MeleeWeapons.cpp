@@ -45,7 +45,7 @@ void MartialWeapon::ActiveSkill()
 Routine MartialWeapon::IIgnoreFall(float duration)
 {
     if (!isComboFoward)
-        m_physicBody->velocity = {};
+        m_physicBody->SetVelocity({});
     co_await IHoldHeight(duration);
     stopMoveAtBegin = false;
 }

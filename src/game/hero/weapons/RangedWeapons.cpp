@@ -81,7 +81,7 @@ void Bow::Freeze()
 
 Routine Bow::IIgnoreFall(float duration)
 {
-    m_physicBody->velocity = {};
+    m_physicBody->SetVelocity({});
     co_await IHoldHeight(duration);
     stopMoveAtBegin = false;
 }

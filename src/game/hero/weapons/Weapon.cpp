@@ -225,7 +225,7 @@ Routine Weapon::IHoldHeight(float duration)
 {
     const float height = player->Position().y;
     for (const double start = Clock::ExactTime(); Clock::ExactTime() - start < duration;) {
-        m_physicBody->velocity.y = std::max(m_physicBody->velocity.y, 0.0f);
+        m_physicBody->SetVerticalSpeed(std::max(m_physicBody->Velocity().y, 0.0f));
         KeepAbove(height);
         co_await FixedStep();
     }
@@ -281,7 +281,7 @@ int Weapon::m_damage() const
 
 void Weapon::LeanFowardAttack(float dir, float speed)
 {
-    m_physicBody->velocity.x += dir * speed;
+    m_physicBody->SetHorizontalSpeed(m_physicBody->Velocity().x + dir * speed);
 }
 
 void Weapon::ReportBeat(bool critical) const
@@ -303,14 +303,14 @@ Routine Weapon::IStrain()
 
     const bool holds = std::exchange(canFreezeFight, false) && strainFreezeTime != 0;
     if (holds)
-        m_physicBody->velocity = {};
+        m_physicBody->SetVelocity({});
     const float height = player->Position().y;
     const double holdStart = Clock::ExactTime();
     double levelStart = holdStart;
     while (m_straining) {
         const double now = Clock::ExactTime();
         if (holds && now - holdStart <= strainFreezeTime) {
-            m_physicBody->velocity.y = 0;
+            m_physicBody->SetVerticalSpeed(0);
             KeepAbove(height);
         }
         if (!m_isStrainFull() && now - levelStart >= weaponSkills[strainIndex].strainTime) {
@@ -323,7 +323,7 @@ Routine Weapon::IStrain()
 
 Routine Weapon::IIgnoreFall(float duration)
 {
-    m_physicBody->velocity.y = 0;
+    m_physicBody->SetVerticalSpeed(0);
     co_await IHoldHeight(duration);
 }
 

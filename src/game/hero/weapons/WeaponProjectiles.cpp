@@ -55,7 +55,7 @@ void Arrow::OnFixedStep()
     if (!m_ready)
         return;
     Body& body = *Get<Body>();
-    Object().SetRotation(body.velocity.Angle());
+    Object().SetRotation(body.Velocity().Angle());
     m_straightTimer += Clock::Delta();
     if (m_straightTimer >= m_straightFlyTime && body.gravityScale < 1)
         body.gravityScale = m_fallGravity;
@@ -95,7 +95,7 @@ void Wind::OnFixedStep()
     if (m_lifeTimer >= m_lifeTime)
         Explode();
     else
-        Get<Body>()->velocity = m_velocity;
+        Get<Body>()->SetVelocity(m_velocity);
 }
 
 void Wind::OnTriggerEnter(Collider& other)

@@ -86,7 +86,7 @@ void ObjectRock::Describe(Schema<ObjectRock>& schema)
 
 void ObjectRock::OnFrame()
 {
-    const Vec2 velocity = m_rigidbody->velocity;
+    const Vec2 velocity = m_rigidbody->Velocity();
     if (Clock::Delta() > 0)
         m_rock->Rotate(-velocity.x);
     const float reach = m_collider->Radius() + kGroundReach;

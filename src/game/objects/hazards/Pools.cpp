@@ -21,7 +21,7 @@ constexpr float kMonsterKillDelay = 2;
 void StartSinking(Body& body)
 {
     body.gravityScale = kSinkingGravity;
-    body.velocity = kSinkingVelocity;
+    body.SetVelocity(kSinkingVelocity);
 }
 
 } // namespace

@@ -136,8 +136,8 @@ void ObjectHiddenJump::OnFrame()
 void ObjectHiddenJump::OnCollisionEnter(const Collision& collision)
 {
     const auto body = collision.other->Get<Body>();
-    if (IsHero(*collision.other) && body && body->velocity.y <= kRestingSpeed)
-        body->velocity.y = forcePush * kPushToVelocity;
+    if (IsHero(*collision.other) && body && body->Velocity().y <= kRestingSpeed)
+        body->SetVerticalSpeed(forcePush * kPushToVelocity);
 }
 
 } // namespace kivra

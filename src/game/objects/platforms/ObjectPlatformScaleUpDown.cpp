@@ -111,7 +111,7 @@ void ObjectPlatformScaleUpDown::Spread(bool out, float delayTime)
 void ObjectPlatformScaleUpDown::Move(float delayTime)
 {
     const Vec2 velocity = (m_worldNodes[m_targetIndex] - Position()).Normalized() * m_moveSpeed;
-    const auto drive = [this, velocity](float) { m_rigibody->velocity = velocity; };
+    const auto drive = [this, velocity](float) { m_rigibody->SetVelocity(velocity); };
     Tween::Value(*this, 0.0f, 1.0f, m_moveTime, drive).Delay(delayTime).OnComplete([this] { MoveComplete(); });
 }
 
@@ -119,7 +119,7 @@ void ObjectPlatformScaleUpDown::MoveComplete()
 {
     m_targetIndex = (m_targetIndex + 1) % m_worldNodes.size();
     Move(m_scaleDuration);
-    m_rigibody->velocity = {};
+    m_rigibody->SetVelocity({});
 }
 
 } // namespace kivra

@@ -67,7 +67,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override { m_canMove = true; }
-    void OnFrame() override { m_ball->Rotate(-m_rigidbody->velocity.x); }
+    void OnFrame() override { m_ball->Rotate(-m_rigidbody->Velocity().x); }
     void OnFixedStep() override;
 
     float m_force = 20;
