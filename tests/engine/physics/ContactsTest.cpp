@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
 #include "tests/support/SceneTest.h"
 
 namespace kivra {
@@ -150,21 +151,28 @@ TEST_F(ContactsTest, IgnoredPairsAndPassingLayersDoNotBlock)
     EXPECT_LT(Named("crate").Position().y, -1);
 }
 
-TEST_F(ContactsTest, GrazingLayersTellOfTheirTouchWithoutPushing)
+TEST_F(ContactsTest, GrazingLayersTellOfTheirTouchWithoutPushingWhileOtherLayersStillBlock)
 {
+    LayerMatrix::Graze(Layers::Register("test-shot"), Layers::Register("test-target"));
+    Layers::Register("test-wall");
     Load(R"(children:
-      monster: {layer: monster, Body: {type: Kinematic}, BoxCollider: {}}
-      boulder: {layer: enemy-bullet, at: [-3, 0], Body: {gravityScale: 0}, CircleCollider: {radius: 0.4}})");
+      target: {layer: test-target, Body: {type: Kinematic}, BoxCollider: {}}
+      wall: {layer: test-wall, at: [5, 0], BoxCollider: {}}
+      boulder: {layer: test-shot, at: [-3, 0], Body: {gravityScale: 0}, CircleCollider: {radius: 0.4}})");
     ContactLog& boulder = Watch("boulder");
     The<Body>("boulder").SetVelocity({4, 0});
     Step(45);
-    EXPECT_THAT(boulder.Take(), ElementsAre("+monster"));
+    EXPECT_THAT(boulder.Take(), ElementsAre("+target"));
     EXPECT_EQ(The<Body>("boulder").Contacts().size(), 1u);
-    Step(45);
-    EXPECT_THAT(boulder.Take(), ElementsAre("-monster"));
+    Step(30);
+    EXPECT_THAT(boulder.Take(), ElementsAre("-target"));
     EXPECT_NEAR(The<Body>("boulder").Velocity().x, 4, 1e-4);
-    EXPECT_NEAR(Named("boulder").Position().x, 3, 0.01f);
-    EXPECT_EQ(Named("monster").Position(), Vec3());
+    EXPECT_NEAR(Named("boulder").Position().x, 2, 0.01f);
+    EXPECT_EQ(Named("target").Position(), Vec3());
+
+    Step(40);
+    EXPECT_THAT(boulder.Take(), ElementsAre("+wall")) << "a layer that it does not graze blocks it";
+    EXPECT_NEAR(Named("boulder").Position().x, 4.1f, 0.01f);
 }
 
 } // namespace
