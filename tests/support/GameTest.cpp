@@ -133,7 +133,7 @@ std::vector<PopupType> GameTest::Popups()
     const std::vector<PopupType> kinds = manager->OpenKinds();
     for (const Ref<SceneObject>& child : manager->Object().Children()) {
         const Ref<SceneObject> panel = child->Find("panel");
-        if (!child->Active() || !panel || panel->WorldScale().x == 0 || panel->WorldScale().y == 0)
+        if (!panel || !panel->Active() || panel->WorldScale().x == 0 || panel->WorldScale().y == 0)
             continue;
         const auto kind = std::ranges::find_if(kinds, [&](PopupType type) { return manager->Instance(type) == child; });
         shown.push_back(kind != kinds.end() ? *kind : PopupType::None);

@@ -45,9 +45,9 @@ protected:
     /// Closes the card shop, if it opens, without taking a card.
     void WaitForInput();
     bool IsOpen(PopupType popup) const;
-    /// The popups on the screen, in the order they opened: the active objects under the popup manager whose panel is
-    /// not scaled to nothing, each by the kind that the manager has it open as, or `None`. One whose template is still
-    /// loading is not on the screen yet.
+    /// The popups on the screen, in the order they came up: the objects under the popup manager whose panel is active
+    /// and not scaled to nothing, each by the kind that the manager has it open as, or `None`. One whose template is
+    /// still loading is not on the screen yet.
     static std::vector<PopupType> Popups();
     const Driver& GetDriver() const { return *m_driver; }
     static SceneObject& Hero() { return *Driver::Hero(); }
