@@ -3,6 +3,7 @@
 #include "game/core/sound/SoundManager.h"
 #include "game/hero/boosts/BuffManager.h"
 #include "game/hero/boosts/ShopItem.h"
+#include "game/services/remote/RemoteConfig.h"
 #include "tests/game/level/InLevelTest.h"
 
 namespace kivra {
@@ -252,6 +253,19 @@ TEST_F(PanelsTest, TheCardPopupsAnswerOverAPausedGame)
         Do("tap get-more-item/panel/close");
         Do("step 60");
         EXPECT_FALSE(World::FindByName("get-more-item"));
+
+        // With the coins and the free slots full, the lock of the slot bought flies off and the popup closes.
+        BuffManager::RemoveAllShopItem();
+        for (const ItemType kind : {ItemType::BubbleShield, ItemType::X5Coins, ItemType::FulltimeMagnet})
+            BuffManager::AddBuff(*ConfigLoader::shopItemConfig->GetShopItem(kind));
+        const int coins = MainModel::totalCoin;
+        MainController::UpdateCoin(RemoteConfig::setUpCoinsUnlock);
+        Do("popup GetMoreItem");
+        Do("step 60");
+        Do("tap get-more-item/panel/buy");
+        EXPECT_EQ(ToJson(Do("step 180")["popups"]), R"(["Pause"])");
+        EXPECT_EQ(MainModel::totalCoin, coins);
+        BuffManager::justWatchAds = false; // the next card taken would spend the slot
 
         // Two cards held: each pick deals the next hand, until two are held again; in a level it then restarts.
         BuffManager::RemoveAllShopItem();

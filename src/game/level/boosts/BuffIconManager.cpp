@@ -234,13 +234,14 @@ void buffIconManager::PlayAniUnlock(int index)
         Run(IUnlock(index));
 }
 
+// It plays in the popup that sells a slot, which can come over a paused game: on real time.
 Routine buffIconManager::IUnlock(int index)
 {
     const Ref<Image> image = lockImages[index];
     const Ref<SceneObject> lock = image->Object();
-    co_await Tween::ShakePosition(lock, kLockStep, {5, 5}).Finished();
+    co_await Tween::ShakePosition(lock, kLockStep, {5, 5}).Unscaled().Finished();
     image->picture = unlockSprite;
-    co_await Seconds(kLockStep);
+    co_await RealSeconds(kLockStep);
 
     const Vec2 from = lock->LocalPosition();
     const auto hop = [lock, from](float t) {
@@ -248,9 +249,9 @@ Routine buffIconManager::IUnlock(int index)
         constexpr float kHeight = 2;
         lock->SetLocalPosition(Mix(from, kLanding, t) + kUp * (kHeight * 4 * t * (1 - t)));
     };
-    Tween::LocalRotate(lock, 16, kLockStep);
-    co_await Tween::Value(*lock, 0.0f, 1, kLockStep, hop).Finished();
-    co_await Tween::Fade(image, 0, kLockStep).Finished();
+    Tween::LocalRotate(lock, 16, kLockStep).Unscaled();
+    co_await Tween::Value(*lock, 0.0f, 1, kLockStep, hop).Unscaled().Finished();
+    co_await Tween::Fade(image, 0, kLockStep).Unscaled().Finished();
     GameController::DisableLockIcon(index);
     MainController::ClosePopup(popupType);
 }
