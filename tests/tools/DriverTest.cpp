@@ -147,6 +147,27 @@ TEST_F(DriverTest, TheLastLevelNumberStoresNoProgressBeyondItsWorld)
     EXPECT_EQ(save["world-point-1"].AsText(), stars);
 }
 
+TEST_F(DriverTest, AFrontierPastTheLastLevelOfItsWorldMovesOnWhenWon)
+{
+    Boot();
+    // As a save kept from when the world had one level more.
+    const auto levels = std::ssize(ConfigLoader::worlds().at(1).levels);
+    const std::string stars = fmt::format("{}", fmt::join(std::vector<int>(static_cast<size_t>(levels), 3), ","));
+    Preferences::SetString("world-point-1", stars);
+    Preferences::SetInt("world-level", 1);
+    Preferences::SetInt("map-level", static_cast<int>(levels));
+    Do("wait ready");
+    Do(fmt::format("play 1 {}", levels));
+    Do("wait ready false");
+    Do("wait input");
+    Do("move hero 43.5 4.5");
+    EXPECT_EQ(Do("step 300")["faults"], Value(0));
+    const Value save = Do("prefs");
+    EXPECT_EQ(ToJson(save["world-level"]), "2");
+    EXPECT_EQ(ToJson(save["map-level"]), "0");
+    EXPECT_EQ(save["world-point-1"].AsText(), stars);
+}
+
 TEST_F(DriverTest, ABadCommandAnswersWithAnError)
 {
     for (const char* command :

@@ -373,7 +373,10 @@ void ConfigLoader::SaveMapLevel(int level, int world, int point, PlayMode playMo
 {
     if (playMode != PlayMode::Normal)
         return;
-    SavePoint(world, level, point);
+    // A number past the last level of its world plays the last and keeps its stars there, but whether it was the
+    // frontier is asked of the number itself, which a save from a longer world may hold.
+    const WorldLevelConfig* config = GetWorldByIndex(world);
+    SavePoint(world, config ? std::clamp(level, 0, std::max(LevelCount(*config) - 1, 0)) : level, point);
     if (!IsReplay(world, level))
         SkipLevel(level, world);
 }

@@ -61,7 +61,7 @@ void PayCoins(int levelCoin)
 
 void SaveLevel(const GameInfo& game, int stars)
 {
-    ConfigLoader::SaveMapLevel(PlayedLevel(game), game.world, stars, game.playMode);
+    ConfigLoader::SaveMapLevel(game.level, game.world, stars, game.playMode);
     if (ConfigLoader::IsBossLevel(game.levelPath))
         MainModel::UpdateBossCollection(ConfigLoader::GetBossName(game.levelPath));
 }
