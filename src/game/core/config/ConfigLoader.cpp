@@ -192,6 +192,17 @@ const WorldLevelConfig* ConfigLoader::GetWorldByIndex(int index)
     return index < 0 || worlds().empty() ? nullptr : &worlds()[index % WorldCount()];
 }
 
+int ConfigLoader::LevelsInWorld(int world)
+{
+    const WorldLevelConfig* config = GetWorldByIndex(world);
+    return config ? LevelCount(*config) : 0;
+}
+
+int ConfigLoader::PlayedLevel(int world, int level)
+{
+    return std::clamp(level, 0, std::max(LevelsInWorld(world) - 1, 0));
+}
+
 std::optional<LevelConfig> ConfigLoader::GetLevel(int worldIndex, int levelIndex, PlayMode playMode)
 {
     if (playMode == PlayMode::Boss) {
@@ -373,10 +384,9 @@ void ConfigLoader::SaveMapLevel(int level, int world, int point, PlayMode playMo
 {
     if (playMode != PlayMode::Normal)
         return;
-    // A number past the last level of its world plays the last and keeps its stars there, but whether it was the
-    // frontier is asked of the number itself, which a save from a longer world may hold.
-    const WorldLevelConfig* config = GetWorldByIndex(world);
-    SavePoint(world, config ? std::clamp(level, 0, std::max(LevelCount(*config) - 1, 0)) : level, point);
+    // The stars go to the level played, but whether it was the frontier is asked of the number itself, which a save
+    // from a longer world may hold.
+    SavePoint(world, PlayedLevel(world, level), point);
     if (!IsReplay(world, level))
         SkipLevel(level, world);
 }

@@ -21,16 +21,9 @@ bool IsMissionWorld(int world)
     return missions && world >= 0 && world < std::ssize(missions->worldMissions());
 }
 
-int LevelCount(int world)
-{
-    const WorldLevelConfig* config = ConfigLoader::GetWorldByIndex(world);
-    return config ? static_cast<int>(config->levels.size()) : 0;
-}
-
-/// A level number past the last of its world plays the last, and counts as it.
 int PlayedLevel(const GameInfo& game)
 {
-    return std::clamp(game.level, 0, std::max(LevelCount(game.world) - 1, 0));
+    return ConfigLoader::PlayedLevel(game.world, game.level);
 }
 
 void RecordOutcome(LevelResult& result, const GameInfo& game, bool won)
@@ -47,7 +40,7 @@ void RecordWorldProgress(const GameInfo& game)
     MainModel::PadWorldLists(game.world + 1);
     const int next = PlayedLevel(game) + 1;
     MainModel::worldProgress[game.world] = next;
-    if (next == LevelCount(game.world) && MainModel::worldPassed[game.world] == 0)
+    if (next == ConfigLoader::LevelsInWorld(game.world) && MainModel::worldPassed[game.world] == 0)
         MainModel::worldHasPassAnimation = game.world;
 }
 
@@ -95,7 +88,7 @@ QuitGameReason ChooseWhatFollows(const GameInfo& game, const LevelResult& result
         return QuitGameReason::Win;
 
     const int next = PlayedLevel(game) + 1;
-    const int levelCount = LevelCount(game.world);
+    const int levelCount = ConfigLoader::LevelsInWorld(game.world);
     if (next == levelCount) {
         BuffManager::RemoveAllShopItem();
         return EndTryOutsAndGoHome();

@@ -101,7 +101,8 @@ TEST_F(PopupsTest, APopupGoesWithItsRootWhetherQueuedLoadingOrOpenButOneClosingF
 
         std::vector<std::string> listed;
         const auto list = [&] {
-            for (const Value& kind : GetDriver().State()["popups"].Items())
+            const Value state = GetDriver().State();
+            for (const Value& kind : state["popups"].Items())
                 if (std::ranges::count(listed, kind.AsText()) == 0)
                     listed.push_back(kind.AsText());
         };
