@@ -47,7 +47,7 @@ void KVPlayerController::OnJump()
     m_extendVelocityX = 0;
     if (m_stats->isWall() && !m_stats->isGround())
         m_timerClimb = Run(IClimb());
-    m_physicBody->SetVelocity({velocity.x, m_jumpSpeed});
+    m_physicBody->SetVerticalSpeed(m_jumpSpeed);
     Object().Send("OnJumpView", jumpIndex);
     UpdateFaceDirection();
 }
