@@ -93,34 +93,32 @@ void PopupManager::OnCreate()
 std::vector<PopupType> PopupManager::OpenKinds() const
 {
     std::vector<PopupType> kinds;
-    for (const Popup& popup : m_popups)
-        if (popup.state != State::Queued)
-            kinds.push_back(popup.type);
+    for (const PopupData& popup : m_prev)
+        kinds.push_back(popup.pType);
     return kinds;
 }
 
 Ref<SceneObject> PopupManager::Instance(PopupType type) const
 {
-    const auto popup = std::ranges::find_if(m_popups, [type](const Popup& p) { return p.type == type && p.object; });
-    return popup != m_popups.end() ? popup->object : nullptr;
+    const auto popup = std::ranges::find_if(m_prev, [type](const PopupData& p) { return p.pType == type && p.object; });
+    return popup != m_prev.end() ? popup->object : nullptr;
 }
 
 void PopupManager::OnFrame()
 {
     ForgetLeftBehind();
-    const auto destroyed =
-        std::ranges::find_if(m_popups, [](const Popup& popup) { return popup.state == State::Open && !popup.object; });
-    if (destroyed != m_popups.end())
+    const auto destroyed = std::ranges::find_if(
+        m_prev, [](const PopupData& popup) { return popup.state == State::Open && !popup.object; });
+    if (destroyed != m_prev.end())
         Close(*destroyed);
 }
 
 void PopupManager::OnOpenPopup(PopupType type, bool playAnim)
 {
     const Ref<SceneObject> root = CurrentRoot();
-    if (!OpensAtOnce(type) && Busy())
-        m_popups.push_back({.id = ++m_lastId, .type = type, .root = root, .state = State::Queued});
-    else if (std::ranges::none_of(m_popups,
-                                  [type](const Popup& p) { return p.type == type && p.state != State::Queued; }))
+    if (!OpensAtOnce(type) && !m_prev.empty())
+        m_queue.push_back({.pType = type, .root = root});
+    else if (std::ranges::find(m_prev, type, &PopupData::pType) == m_prev.end())
         OpenPopup(type, playAnim, root);
 }
 
@@ -132,7 +130,7 @@ bool PopupManager::OpenPopup(PopupType type, bool playAnim, const Ref<SceneObjec
     if (kind == Kinds().end() || !(this->*kind->key))
         return false;
     SetBackdrop(kind->backdrop);
-    m_popups.push_back({.id = ++m_lastId, .type = type, .root = root, .state = State::Loading});
+    m_prev.push_back({.pType = type, .root = root, .id = ++m_lastId});
     Run(IOpen(this->*kind->key, m_lastId, playAnim));
     return true;
 }
@@ -150,10 +148,10 @@ Routine PopupManager::IOpen(AssetKey go, int id, bool playAnim)
 {
     co_await Assets::Load(go.key);
     // Gone if its root went meanwhile.
-    const Popup* loaded = Find(id);
+    const PopupData* loaded = Find(id);
     if (!loaded)
         co_return;
-    const PopupType type = loaded->type;
+    const PopupType type = loaded->pType;
     const Ref<SceneObject> source = Assets::Template(go.key);
     if (!source) {
         Log::Error("The popup {} could not be loaded", go.key);
@@ -161,7 +159,7 @@ Routine PopupManager::IOpen(AssetKey go, int id, bool playAnim)
         co_return;
     }
     const Ref<SceneObject> object = Instantiate(source, Object());
-    if (Popup* popup = Find(id)) {
+    if (PopupData* popup = Find(id)) {
         popup->object = object;
         popup->state = State::Open;
     }
@@ -174,16 +172,16 @@ Routine PopupManager::IOpen(AssetKey go, int id, bool playAnim)
 void PopupManager::OnClosePopup(PopupType type)
 {
     const auto open =
-        std::ranges::find_if(m_popups, [type](const Popup& p) { return p.type == type && p.state == State::Open; });
-    if (open != m_popups.end())
+        std::ranges::find_if(m_prev, [type](const PopupData& p) { return p.pType == type && p.state == State::Open; });
+    if (open != m_prev.end())
         Close(*open);
 }
 
-void PopupManager::Close(Popup& popup)
+void PopupManager::Close(PopupData& popup)
 {
     popup.state = State::Closing;
-    GameController::DisableInGameNativeAd(popup.type == PopupType::GetMoreItem);
-    Run(IClose(popup.object, popup.type, popup.id));
+    GameController::DisableInGameNativeAd(popup.pType == PopupType::GetMoreItem);
+    Run(IClose(popup.object, popup.pType, popup.id));
 }
 
 Routine PopupManager::IClose(Ref<SceneObject> object, PopupType type, int id)
@@ -200,14 +198,14 @@ Routine PopupManager::IClose(Ref<SceneObject> object, PopupType type, int id)
 
 void PopupManager::Finish(int id, PopupType type)
 {
-    std::erase_if(m_popups, [id](const Popup& popup) { return popup.id == id; });
+    std::erase_if(m_prev, [id](const PopupData& popup) { return popup.id == id; });
     Settle(type);
 }
 
 void PopupManager::Settle(std::optional<PopupType> finished)
 {
     DropLeftBehind();
-    if (Busy() || OpenNext())
+    if (!m_prev.empty() || OpenNext())
         return;
     m_mask->Object().SetActive(false);
     if (finished)
@@ -216,13 +214,11 @@ void PopupManager::Settle(std::optional<PopupType> finished)
 
 bool PopupManager::OpenNext()
 {
-    auto next = std::ranges::find(m_popups, State::Queued, &Popup::state);
-    while (next != m_popups.end()) {
-        const Popup queued = *next;
-        m_popups.erase(next);
-        if (OpenPopup(queued.type, true, queued.root))
+    while (!m_queue.empty()) {
+        const PopupData next = m_queue.front();
+        m_queue.erase(m_queue.begin());
+        if (OpenPopup(next.pType, true, next.root))
             return true;
-        next = std::ranges::find(m_popups, State::Queued, &Popup::state);
     }
     return false;
 }
@@ -236,30 +232,24 @@ void PopupManager::ForgetLeftBehind()
 bool PopupManager::DropLeftBehind()
 {
     // A popup asked for between roots belongs to none and stays; one that is closing already finishes as it would.
-    const auto kept = std::ranges::stable_partition(m_popups, [](const Popup& popup) {
+    const auto kept = [](const PopupData& popup) {
         return popup.state == State::Closing || popup.root || popup.root == Ref<SceneObject>();
-    });
-    const std::vector<Popup> dropped(kept.begin(), kept.end());
-    m_popups.erase(kept.begin(), kept.end());
-    bool shown = false;
-    for (const Popup& popup : dropped) {
-        // Destroying the popup ends what it started, such as a pause's freeze.
+    };
+    std::erase_if(m_queue, std::not_fn(kept));
+    const auto left = std::ranges::stable_partition(m_prev, kept);
+    const std::vector<PopupData> dropped(left.begin(), left.end());
+    m_prev.erase(left.begin(), left.end());
+    // Destroying the popup ends what it started, such as a pause's freeze.
+    for (const PopupData& popup : dropped)
         if (popup.object)
             popup.object->Destroy();
-        shown |= popup.state != State::Queued;
-    }
-    return shown;
+    return !dropped.empty();
 }
 
-bool PopupManager::Busy() const
+PopupManager::PopupData* PopupManager::Find(int id)
 {
-    return std::ranges::any_of(m_popups, [](const Popup& popup) { return popup.state != State::Queued; });
-}
-
-PopupManager::Popup* PopupManager::Find(int id)
-{
-    const auto popup = std::ranges::find(m_popups, id, &Popup::id);
-    return popup != m_popups.end() ? &*popup : nullptr;
+    const auto popup = std::ranges::find(m_prev, id, &PopupData::id);
+    return popup != m_prev.end() ? &*popup : nullptr;
 }
 
 void PopupManager::OnWorldChange()

@@ -28,14 +28,15 @@ private:
         AssetKey PopupManager::*key;
         Backdrop backdrop;
     };
-    enum class State { Queued, Loading, Open, Closing };
-    /// One popup from its request until it has gone.
-    struct Popup {
-        int id;
-        PopupType type;
+    enum class State { Loading, Open, Closing };
+    /// One popup from its request until it has gone: in the queue, then shown.
+    struct PopupData {
+        PopupType pType;
         /// The root on screen when it was asked for; empty for one asked for between roots.
         Ref<SceneObject> root;
-        State state;
+        /// From here on, set once it begins to open.
+        int id = 0;
+        State state = State::Loading;
         /// Set once the template is instantiated; kept while it closes.
         Ref<SceneObject> object;
     };
@@ -52,7 +53,7 @@ private:
     bool OpenPopup(PopupType type, bool playAnim, const Ref<SceneObject>& root);
     void SetBackdrop(Backdrop backdrop);
     Routine IOpen(AssetKey go, int id, bool playAnim);
-    void Close(Popup& popup);
+    void Close(PopupData& popup);
     Routine IClose(Ref<SceneObject> object, PopupType type, int id);
     void Finish(int id, PopupType type);
     /// Once nothing is open, opens the next in line, or else hides the backdrop and reports `finished`, if given.
@@ -62,11 +63,9 @@ private:
     /// Drops at once, reporting nothing, what was asked for on a root that has gone, and settles if that took
     /// anything off the screen.
     void ForgetLeftBehind();
-    /// The one place that asks which popups a root has left behind. True when one of those was more than queued.
+    /// The one place that asks which popups a root has left behind. True when one of those had begun to open.
     bool DropLeftBehind();
-    /// Whether a popup is opening, open or closing.
-    bool Busy() const;
-    Popup* Find(int id);
+    PopupData* Find(int id);
     void AdvanceCheat(int step);
 
     Ref<Image> m_mask;
@@ -95,9 +94,10 @@ private:
     Ref<SceneObject> m_cheat;
     std::vector<Ref<SceneObject>> m_cheatButtons;
 
-    /// Those in the queue in the order asked for, and the others in the order they began to open: one that leaves the
-    /// queue opens as a new record at the end.
-    std::vector<Popup> m_popups;
+    /// Waiting to open, first in first out.
+    std::vector<PopupData> m_queue;
+    /// Opening, open or closing, in the order they began to open.
+    std::vector<PopupData> m_prev;
     int m_lastId = 0;
     /// The hidden buttons pressed in order so far, less one.
     int m_cheatCounter = -1;
