@@ -45,7 +45,7 @@ public:
     static int GetTotalLevel(int world, int level) { return GetFakeLevelIndex(level, world); }
     static std::string GetLevelString(int world, int level, std::string_view prefix);
     static const WorldLevelConfig* GetWorldByIndex(int index);
-    /// The number of levels in the world; 0 for one the configuration lacks.
+    /// The number of levels in the world; 0 for one the configuration lacks. Past the configured worlds, they repeat.
     static int LevelsInWorld(int world);
     /// The level that a number plays in its world, and counts as: one past the last is the last.
     static int PlayedLevel(int world, int level);

@@ -8,16 +8,6 @@ namespace kivra {
 REGISTER_COMPONENT(SingleButton);
 REGISTER_COMPONENT(ButtonManager);
 
-namespace {
-
-/// World numbers go on past the configured worlds, which then repeat.
-int LevelCount(int world)
-{
-    return ConfigLoader::GetLevelFormWorld(world % static_cast<int>(ConfigLoader::worlds().size()));
-}
-
-} // namespace
-
 void SingleButton::Describe(Schema<SingleButton>& schema)
 {
     REQUIRED(button);
@@ -39,7 +29,7 @@ void SingleButton::OnCreate()
 
 void SingleButton::OnClick()
 {
-    const int last = LevelCount(world) - 1;
+    const int last = ConfigLoader::LevelsInWorld(world) - 1;
     Log::Info("Level {} of {}", level, last);
     if (level == last)
         Log::Info("boss: {} boss levels", ConfigLoader::config->bossLevels.size());
@@ -59,7 +49,7 @@ void ButtonManager::OnStart()
     const int startLevel = ConfigLoader::GetCurrentTotalLevel() - ConfigLoader::mapLevel();
     for (int level = 0; level < std::ssize(listButton); ++level) {
         SingleButton& button = *listButton[level];
-        if (level >= LevelCount(currentWorld)) {
+        if (level >= ConfigLoader::LevelsInWorld(currentWorld)) {
             button.Object().SetActive(false);
             continue;
         }
