@@ -86,6 +86,42 @@ TEST_F(DriverTest, OpensAPopupByKindAndResizesTheScreen)
     EXPECT_EQ(Screen::Capture().Width(), 1024);
 }
 
+TEST_F(DriverTest, APauseOpensInALevelAloneAsInTheGame)
+{
+    Boot();
+    Do("wait ready");
+    Do("play 0 1 boss");
+    Do("wait input");
+    Do("move hero 43.5 4.5");
+    EXPECT_THAT(ToJson(Do("step 200")["popups"]), testing::HasSubstr("BossCollectionReward"));
+    // On Home the reward's coins fly on game time, which a pause would stop for good.
+    try {
+        Do("popup Pause");
+        ADD_FAILURE() << "a pause opened on Home";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("only in a level"));
+    }
+    // The reward closes once its coins have landed, and the collection follows it.
+    Do("tap collect");
+    const Value landed = Do("step 3600");
+    EXPECT_EQ(landed["timeScale"].AsNumber(), 1);
+    EXPECT_EQ(ToJson(landed["popups"]), R"(["BossCollection"])");
+    Do("tap close");
+    const Value home = Do("step 60");
+    EXPECT_GT(home["time"].AsNumber(), landed["time"].AsNumber());
+    EXPECT_TRUE(home["popups"].Items().empty());
+
+    // In a level it opens even while the game holds its own pause back, from the goal on.
+    Do("play 0 1 boss");
+    Do("wait ready false");
+    Do("wait input");
+    Do("move hero 43.5 4.5");
+    EXPECT_EQ(Do("step 2")["input"], Value(false));
+    Do("popup Pause");
+    EXPECT_THAT(ToJson(Do("step 10")["popups"]), testing::HasSubstr("Pause"));
+    EXPECT_EQ(Do("step 200")["faults"], Value(0));
+}
+
 TEST_F(DriverTest, TheScreenGrowsUpToItsLimitAndNoFurther)
 {
     Boot();
@@ -173,7 +209,7 @@ TEST_F(DriverTest, ABadCommandAnswersWithAnError)
     for (const char* command :
          {"", "dance", "step", "step -1", "step 1x", "key sideways S", "key down Nokey", "get 99999999", "find Nobody",
           "spawn config/game 0 0", "spawn test/nest 0 nan", "play 0 0", "shot /nowhere/a.png", "wait ready",
-          "popup Nothing", "size 0 720", "size 1280"})
+          "popup Nothing", "popup Pause", "size 0 720", "size 1280"})
         EXPECT_THROW(Do(command), std::runtime_error) << command;
 }
 

@@ -40,12 +40,16 @@ Value Trigger(Words& words)
     return {};
 }
 
-Value OpenPopup(Words& words)
+/// The game opens a pause from a level's button alone. Elsewhere what lies under it may wait on game time, which the
+/// pause stops, and then nothing closes it.
+Value OpenPopup(Words& words, std::optional<SceneType> readyRoot)
 {
     const std::string name = words.Word();
     const std::optional<PopupType> kind = ParseEnum<PopupType>(name);
     if (!kind)
         throw std::invalid_argument(fmt::format("there is no popup kind {}", name));
+    if (*kind == PopupType::Pause && readyRoot != SceneType::Game)
+        throw std::invalid_argument("the game opens a pause only in a level");
     MainController::openPopupEvent.Raise(*kind, true);
     return {};
 }
@@ -106,7 +110,8 @@ Value Driver::Wait(Words& words)
 
 void Driver::AddGameCommands()
 {
-    m_commands.insert({{"play", Play}, {"hit", Hit}, {"trigger", Trigger}, {"popup", OpenPopup}});
+    m_commands.insert({{"play", Play}, {"hit", Hit}, {"trigger", Trigger}});
+    m_commands["popup"] = [this](Words& words) { return OpenPopup(words, m_readyRoot); };
     m_commands["wait"] = [this](Words& words) { return Wait(words); };
 
     const auto leaveRoot = [this] {
