@@ -243,6 +243,52 @@ TEST(PlaytestTest, AnswersEachLineAndKeepsItsSave)
     EXPECT_THAT(Playtest(folder, "--content nowhere", ""), testing::Pair(1, testing::HasSubstr("nowhere/catalogue")));
 }
 
+TEST(PlaytestTest, AWorldWhoseSavedProgressWentNegativeStillPlaysItsFirstLevelFromItsCard)
+{
+    constexpr std::string_view kEntry = R"("world_progress": ")";
+    for (const char* progress : {"-5", "-2147483648"}) {
+        const TempFolder folder;
+        ASSERT_EQ(Playtest(folder, "--save-dir save", "wait input\n").first, 0);
+        // Edited by hand, as is its last good copy.
+        for (const char* file : {"save/preferences.json", "save/preferences.json.bak"}) {
+            std::string text = ReadFile(folder / file).value();
+            const auto first = text.find(kEntry) + kEntry.size();
+            text.replace(first, text.find(',', first) - first, progress);
+            folder.Write(file, text);
+        }
+
+        const auto [status, output] = Playtest(folder, "--save-dir save", R"(wait input
+tap pause
+step 30
+tap home
+wait root Home
+wait popups ["DailyReward"]
+step 60
+tap close
+wait popups []
+tap button-world
+wait popups ["WorldLevel"]
+step 30
+tap detail/play
+wait root Game
+wait input
+)");
+        EXPECT_EQ(status, 0) << progress;
+        // Each command was carried out: the card's play led into the level.
+        EXPECT_THAT(output, testing::Not(testing::HasSubstr(R"({"error")"))) << output;
+        const auto last = output.rfind(R"({"frame")");
+        EXPECT_THAT(output.substr(last, output.find('\n', last) - last),
+                    testing::HasSubstr(R"("root":"Game","ready":true,"input":true,"world":0,"level":0,)"))
+            << progress;
+        EXPECT_THAT(output, testing::HasSubstr(
+                                R"(The saved value of "world_progress" is negative at entry 0; using its default)"))
+            << progress;
+        EXPECT_THAT(ReadFile(folder / "save/preferences.json").value(),
+                    testing::HasSubstr(R"("world_progress": "0,0,)"))
+            << progress;
+    }
+}
+
 TEST(PlaytestTest, ADamagedConfigurationBundleEndsTheProgramAndIsNamed)
 {
     const TempFolder folder;

@@ -14,6 +14,17 @@ namespace {
 constexpr int kDefaultWorldCount = 22;
 constexpr std::string_view kBossFailuresKey = "num_of_fail_level_boss";
 
+/// Marks a saved list whose entries are indexes, so that none may be negative.
+struct Indexes {};
+
+/// The empty text stands for every world at 0.
+std::vector<int> ByWorld(std::vector<int> saved)
+{
+    if (saved.empty())
+        saved.resize(kDefaultWorldCount);
+    return saved;
+}
+
 /// Reads each field that `VisitSavedFields` shows it.
 struct FieldLoader {
     void operator()(const char* key, int& field, int fallback = 0) { field = Preferences::GetInt(key, fallback); }
@@ -29,9 +40,11 @@ struct FieldLoader {
     }
     void operator()(const char* key, std::vector<int>& perWorld)
     {
-        perWorld = PlayerPrefsExtension::GetListInt(key);
-        if (perWorld.empty())
-            perWorld.resize(kDefaultWorldCount);
+        perWorld = ByWorld(PlayerPrefsExtension::GetListInt(key));
+    }
+    void operator()(const char* key, std::vector<int>& perWorld, Indexes)
+    {
+        perWorld = ByWorld(PlayerPrefsExtension::GetIndexList(key));
     }
     void operator()(const char* key, SavedDictionary<int>& field) { field = PlayerPrefsExtension::GetDictionary(key); }
     void operator()(auto& record) { record.Load(); }
@@ -45,7 +58,10 @@ struct FieldSaver {
     {
         PlayerPrefsExtension::SetListString(key, field);
     }
-    void operator()(const char* key, const std::vector<int>& field) { PlayerPrefsExtension::SetListInt(key, field); }
+    void operator()(const char* key, const std::vector<int>& field, Indexes = {})
+    {
+        PlayerPrefsExtension::SetListInt(key, field);
+    }
     void operator()(const char* key, const SavedDictionary<int>& field)
     {
         PlayerPrefsExtension::SetDictionary(key, field);
@@ -82,7 +98,7 @@ void VisitSavedFields(auto visit)
     visit("upgrade_by_coins_count", M::upgradeByCoinsCount);
     visit("upgrade_by_star_count", M::upgradeByStarCount);
     visit("enter_evolve", M::enterEvolve);
-    visit("world_progress", M::worldProgress);
+    visit("world_progress", M::worldProgress, Indexes{}); // a level index by world
     visit("world_passed", M::worldPassed);
     visit("weapon_shard", M::weaponShard);
     visit("skin_shard", M::skinShard);

@@ -121,6 +121,18 @@ void PlayerPrefsExtension::SetListInt(std::string_view savePlace, const std::vec
     Preferences::SetString(savePlace, fmt::to_string(fmt::join(value, ",")));
 }
 
+std::vector<int> PlayerPrefsExtension::GetIndexList(std::string_view savePlace)
+{
+    auto indexes = GetListInt(savePlace);
+    for (std::size_t entry = 0; entry < indexes.size(); ++entry) {
+        if (indexes[entry] >= 0)
+            continue;
+        Log::Warning("The saved value of \"{}\" is negative at entry {}; using its default", savePlace, entry);
+        indexes[entry] = 0;
+    }
+    return indexes;
+}
+
 SavedDictionary<int> PlayerPrefsExtension::GetDictionary(std::string_view place, std::string_view defaultValue)
 {
     return Read(place, defaultValue, [](std::string_view text) { return ParseDictionary<int>(text, ParseInt); });

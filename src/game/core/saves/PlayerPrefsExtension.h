@@ -43,6 +43,8 @@ public:
     /// "1,2"
     static std::vector<int> GetListInt(std::string_view savePlace, std::string_view defaultValue = "");
     static void SetListInt(std::string_view savePlace, const std::vector<int>& value);
+    /// As `GetListInt`, for a list of indexes: a negative entry, which indexes nothing, is logged and read as 0.
+    static std::vector<int> GetIndexList(std::string_view savePlace);
 
     /// "a:1;b:2"
     static SavedDictionary<int> GetDictionary(std::string_view place, std::string_view defaultValue = "");
