@@ -37,7 +37,7 @@ void Body::Drive(float pace)
 {
     m_velocity.x = pace;
     m_pace = pace;
-    m_paceStep = Simulation::Current().FixedSteps() + 1;
+    m_paceLastStep = Simulation::Current().FixedSteps() + 1;
 }
 
 void Body::AddImpulse(Vec2 impulse)

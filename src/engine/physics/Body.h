@@ -75,7 +75,7 @@ private:
     Vec2 m_velocity;
     /// The horizontal speed that Drive stated, and the last fixed step that it lasts through.
     std::optional<float> m_pace;
-    int m_paceStep = -1;
+    int m_paceLastStep = -1;
     Vec2 m_force;
     std::optional<Vec2> m_targetPosition;
     std::optional<float> m_targetRotation;

@@ -136,12 +136,10 @@ void BodyProxy::PushHinge()
 
 void BodyProxy::PushMotion(int fixedStep, float seconds)
 {
+    // Only a dynamic body that moves by its velocity walks.
+    PushPace(fixedStep, owner.IsDynamic() && !owner.freezePosition && !owner.m_targetPosition);
     const Vec2 force = std::exchange(owner.m_force, {});
-    const bool paced = pace.has_value();
-    if (owner.m_paceStep < fixedStep)
-        owner.m_pace.reset();
     m_carry = {};
-    pace.reset();
     if (owner.freezePosition) {
         solid.SetLinearVelocity({0, 0});
     } else if (owner.m_targetPosition) {
@@ -151,18 +149,24 @@ void BodyProxy::PushMotion(int fixedStep, float seconds)
             m_carry = carrier->CarryAt(m_position, seconds);
         solid.SetLinearVelocity(ToBox(Finite(owner.m_velocity + m_carry)));
         solid.ApplyForceToCenter(ToBox(Finite(force)), true);
-        if (owner.IsDynamic())
-            pace = owner.m_pace;
     }
-    // Box2D keeps a contact's surface speed from step to step; only the contacts of a driven body have one.
-    if (paced && !pace)
-        for (b2ContactEdge* edge = solid.GetContactList(); edge; edge = edge->next)
-            edge->contact->SetTangentSpeed(0);
 
     float spin = owner.freezeRotation && owner.IsDynamic() ? 0 : owner.angularVelocity;
     if (owner.m_targetRotation)
         spin = DeltaAngle(m_rotation, *owner.m_targetRotation) / seconds;
     solid.SetAngularVelocity(spin * kDegToRad);
+}
+
+void BodyProxy::PushPace(int fixedStep, bool walks)
+{
+    if (owner.m_paceLastStep < fixedStep)
+        owner.m_pace.reset();
+    const bool walked = walkingSpeed.has_value();
+    walkingSpeed = walks ? owner.m_pace : std::nullopt;
+    // Box2D keeps a contact's surface speed from step to step, and only a walker's contacts have one.
+    if (walked && !walkingSpeed)
+        for (b2ContactEdge* edge = solid.GetContactList(); edge; edge = edge->next)
+            edge->contact->SetTangentSpeed(0);
 }
 
 Vec2 BodyProxy::CarryAt(Vec2 point, float seconds) const

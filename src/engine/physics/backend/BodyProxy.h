@@ -23,8 +23,9 @@ struct BodyProxy : Pooled {
     bool massStale = true;
     bool hingeStale = true;
     bool carrierStale = true;
-    /// The horizontal speed at which the body walks on what holds it up, during this step, if it drives itself.
-    std::optional<float> pace;
+    /// The horizontal speed at which the body walks on what holds it up during this step, if it walks: the pace that
+    /// Drive stated, while it lasts. The contact rules make it the surface speed of its contacts.
+    std::optional<float> walkingSpeed;
 
 private:
     BodyProxy* Carrier() const { return m_carrier ? m_carrier->m_proxy : nullptr; }
@@ -34,6 +35,10 @@ private:
     void PushMass();
     void PushHinge();
     void PushMotion(int fixedStep, float seconds);
+    /// Ends the owner's pace after the fixed step that Drive named, and makes what is left of it the walking speed of
+    /// this step if the body `walks`. A body that walked in the last step and does not in this one gives its contacts
+    /// back a surface speed of 0.
+    void PushPace(int fixedStep, bool walks);
     /// The velocity that keeps something at `point` in its place on this body during the coming step.
     Vec2 CarryAt(Vec2 point, float seconds) const;
 

@@ -5,10 +5,10 @@
 namespace kivra {
 namespace {
 
-std::optional<float> PaceOf(b2Fixture& fixture)
+std::optional<float> WalkingSpeedOf(b2Fixture& fixture)
 {
     const BodyProxy* body = ColliderProxy::Of(fixture).body;
-    return body ? body->pace : std::nullopt;
+    return body ? body->walkingSpeed : std::nullopt;
 }
 
 } // namespace
@@ -50,9 +50,9 @@ void ContactRules::PreSolve(b2Contact* contact, const b2Manifold*)
     b2Fixture& b = *contact->GetFixtureB();
     if (Grazes(*contact) || LetsThrough(*contact, a, *b.GetBody()) || LetsThrough(*contact, b, *a.GetBody()))
         contact->SetEnabled(false);
-    // Only a body that drives itself has a say in the surface speed, which stays as it is otherwise.
-    const std::optional<float> first = PaceOf(a);
-    const std::optional<float> second = PaceOf(b);
+    // Only a body that walks has a say in the surface speed, which stays as it is otherwise.
+    const std::optional<float> first = WalkingSpeedOf(a);
+    const std::optional<float> second = WalkingSpeedOf(b);
     if (first || second)
         contact->SetTangentSpeed(PaceAlong(*contact, first, second));
 }

@@ -18,7 +18,7 @@ private:
     bool ShouldCollide(b2Fixture* first, b2Fixture* second) override;
     void PreSolve(b2Contact* contact, const b2Manifold* previous) override;
     bool LetsThrough(const b2Contact& contact, b2Fixture& surface, const b2Body& body);
-    /// The surface speed of a contact where A or B drives itself at the pace given.
+    /// The surface speed of a contact where A or B walks at the speed given.
     static float PaceAlong(b2Contact& contact, std::optional<float> first, std::optional<float> second);
 
     std::set<std::pair<uint64_t, uint64_t>> m_ignored;
