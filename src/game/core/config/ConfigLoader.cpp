@@ -212,7 +212,7 @@ std::optional<LevelConfig> ConfigLoader::GetLevel(int worldIndex, int levelIndex
     const WorldLevelConfig* world = GetWorldByIndex(worldIndex);
     if (!world || world->levels.empty() || levelIndex < 0)
         return std::nullopt;
-    return world->levels[std::min(levelIndex, LevelCount(*world) - 1)];
+    return world->levels[PlayedLevel(worldIndex, levelIndex)];
 }
 
 std::string ConfigLoader::GetCurrentLevel()
@@ -410,7 +410,7 @@ void ConfigLoader::CheatLevel(int level, int world)
         return;
     }
     SetWorldLevel(world);
-    SetMapLevel(std::min(level, LevelCount(currentWorld()) - 1));
+    SetMapLevel(PlayedLevel(world, level));
     for (int passed = 0; passed <= world; ++passed)
         for (int missing = static_cast<int>(LoadPoints(passed).size()); missing < LevelCount(*GetWorldByIndex(passed));
              ++missing)

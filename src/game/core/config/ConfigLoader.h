@@ -47,8 +47,9 @@ public:
     static const WorldLevelConfig* GetWorldByIndex(int index);
     /// The number of levels in the world; 0 for one the configuration lacks. Past the configured worlds, they repeat.
     static int LevelsInWorld(int world);
-    /// The level that a number plays in its world, and counts as: one past the last is the last.
+    /// The level that a number plays in its world, and counts as: a number past the last level plays the last.
     static int PlayedLevel(int world, int level);
+    /// In normal play, the level that PlayedLevel names; none for a negative number. In boss play, the boss level.
     static std::optional<LevelConfig> GetLevel(int worldIndex, int levelIndex, PlayMode playMode);
     /// The frontier's level path, or the test level that stands in for it.
     static std::string GetCurrentLevel();
