@@ -20,6 +20,8 @@ public:
     /// Identity, which outlasts the target. Compare with nullptr to test for emptiness.
     bool operator==(const WeakRef& other) const { return m_serial == other.m_serial; }
     bool operator==(std::nullptr_t) const { return !*this; }
+    /// It was set to a target, which has been destroyed since; one that was never set, or set to nothing, is not gone.
+    bool Gone() const { return m_serial != 0 && !*this; }
     /// Order of creation.
     bool operator<(const WeakRef& other) const { return m_serial < other.m_serial; }
     Entity* GetEntity() const { return *this ? m_cell->entity : nullptr; }

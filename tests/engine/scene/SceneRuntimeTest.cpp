@@ -195,6 +195,21 @@ TEST_F(SceneRuntime, AnEmptyReferenceIsAFaultThatOthersSurvive)
     Faults::Clear();
 }
 
+TEST_F(SceneRuntime, AReferenceIsGoneOnlyWhenItsTargetWasDestroyed)
+{
+    const Ref<Witness> target = Make("target");
+    const Ref<Witness> copy = target;
+    Witness* nobody = nullptr;
+    EXPECT_FALSE(target.Gone());
+    target->Object().DestroyNow();
+    EXPECT_TRUE(target.Gone());
+    EXPECT_TRUE(copy.Gone());
+    for (const Ref<Witness>& empty : {Ref<Witness>(), Ref<Witness>(nullptr), Ref<Witness>(nobody)}) {
+        EXPECT_TRUE(empty == nullptr);
+        EXPECT_FALSE(empty.Gone());
+    }
+}
+
 TEST_F(SceneRuntime, ObjectsMayDieInsideTheirOwnCallbacks)
 {
     const Ref<Witness> parent = Make("parent");
