@@ -93,22 +93,22 @@ void PopupManager::OnCreate()
 std::vector<PopupType> PopupManager::OpenKinds() const
 {
     std::vector<PopupType> kinds;
-    for (const PopupData& popup : m_prev)
+    for (const Opened& popup : m_prev)
         kinds.push_back(popup.pType);
     return kinds;
 }
 
 Ref<SceneObject> PopupManager::Instance(PopupType type) const
 {
-    const auto popup = std::ranges::find_if(m_prev, [type](const PopupData& p) { return p.pType == type && p.object; });
+    const auto popup = std::ranges::find_if(m_prev, [type](const Opened& p) { return p.pType == type && p.object; });
     return popup != m_prev.end() ? popup->object : nullptr;
 }
 
 void PopupManager::OnFrame()
 {
     ForgetLeftBehind();
-    const auto destroyed = std::ranges::find_if(
-        m_prev, [](const PopupData& popup) { return popup.state == State::Open && !popup.object; });
+    const auto destroyed =
+        std::ranges::find_if(m_prev, [](const Opened& popup) { return popup.state == State::Open && !popup.object; });
     if (destroyed != m_prev.end())
         Close(*destroyed);
 }
@@ -118,7 +118,7 @@ void PopupManager::OnOpenPopup(PopupType type, bool playAnim)
     const Ref<SceneObject> root = CurrentRoot();
     if (!OpensAtOnce(type) && !m_prev.empty())
         m_queue.push_back({.pType = type, .root = root});
-    else if (std::ranges::find(m_prev, type, &PopupData::pType) == m_prev.end())
+    else if (std::ranges::find(m_prev, type, &Opened::pType) == m_prev.end())
         OpenPopup(type, playAnim, root);
 }
 
@@ -130,7 +130,7 @@ bool PopupManager::OpenPopup(PopupType type, bool playAnim, const Ref<SceneObjec
     if (kind == Kinds().end() || !(this->*kind->key))
         return false;
     SetBackdrop(kind->backdrop);
-    m_prev.push_back({.pType = type, .root = root, .id = ++m_lastId});
+    m_prev.push_back({{.pType = type, .root = root}, ++m_lastId});
     Run(IOpen(this->*kind->key, m_lastId, playAnim));
     return true;
 }
@@ -148,7 +148,7 @@ Routine PopupManager::IOpen(AssetKey go, int id, bool playAnim)
 {
     co_await Assets::Load(go.key);
     // Gone if its root went meanwhile.
-    const PopupData* loaded = Find(id);
+    const Opened* loaded = Find(id);
     if (!loaded)
         co_return;
     const PopupType type = loaded->pType;
@@ -159,7 +159,7 @@ Routine PopupManager::IOpen(AssetKey go, int id, bool playAnim)
         co_return;
     }
     const Ref<SceneObject> object = Instantiate(source, Object());
-    if (PopupData* popup = Find(id)) {
+    if (Opened* popup = Find(id)) {
         popup->object = object;
         popup->state = State::Open;
     }
@@ -172,12 +172,12 @@ Routine PopupManager::IOpen(AssetKey go, int id, bool playAnim)
 void PopupManager::OnClosePopup(PopupType type)
 {
     const auto open =
-        std::ranges::find_if(m_prev, [type](const PopupData& p) { return p.pType == type && p.state == State::Open; });
+        std::ranges::find_if(m_prev, [type](const Opened& p) { return p.pType == type && p.state == State::Open; });
     if (open != m_prev.end())
         Close(*open);
 }
 
-void PopupManager::Close(PopupData& popup)
+void PopupManager::Close(Opened& popup)
 {
     popup.state = State::Closing;
     GameController::DisableInGameNativeAd(popup.pType == PopupType::GetMoreItem);
@@ -198,13 +198,13 @@ Routine PopupManager::IClose(Ref<SceneObject> object, PopupType type, int id)
 
 void PopupManager::Finish(int id, PopupType type)
 {
-    std::erase_if(m_prev, [id](const PopupData& popup) { return popup.id == id; });
+    std::erase_if(m_prev, [id](const Opened& popup) { return popup.id == id; });
+    DropLeftBehind();
     Settle(type);
 }
 
 void PopupManager::Settle(std::optional<PopupType> finished)
 {
-    DropLeftBehind();
     if (!m_prev.empty() || OpenNext())
         return;
     m_mask->Object().SetActive(false);
@@ -231,24 +231,23 @@ void PopupManager::ForgetLeftBehind()
 
 bool PopupManager::DropLeftBehind()
 {
-    // A popup asked for between roots belongs to none and stays; one that is closing already finishes as it would.
-    const auto kept = [](const PopupData& popup) {
-        return popup.state == State::Closing || popup.root || popup.root == Ref<SceneObject>();
-    };
-    std::erase_if(m_queue, std::not_fn(kept));
+    // One asked for between roots belongs to none, so its root never goes.
+    const auto leftBehind = [](const PopupData& popup) { return popup.root.Gone(); };
+    std::erase_if(m_queue, leftBehind);
+    const auto kept = [&](const Opened& popup) { return popup.state == State::Closing || !leftBehind(popup); };
     const auto left = std::ranges::stable_partition(m_prev, kept);
-    const std::vector<PopupData> dropped(left.begin(), left.end());
+    const std::vector<Opened> dropped(left.begin(), left.end());
     m_prev.erase(left.begin(), left.end());
     // Destroying the popup ends what it started, such as a pause's freeze.
-    for (const PopupData& popup : dropped)
+    for (const Opened& popup : dropped)
         if (popup.object)
             popup.object->Destroy();
     return !dropped.empty();
 }
 
-PopupManager::PopupData* PopupManager::Find(int id)
+PopupManager::Opened* PopupManager::Find(int id)
 {
-    const auto popup = std::ranges::find(m_prev, id, &PopupData::id);
+    const auto popup = std::ranges::find(m_prev, id, &Opened::id);
     return popup != m_prev.end() ? &*popup : nullptr;
 }
 

@@ -6,7 +6,8 @@
 namespace kivra {
 
 /// Opens popups by kind: a few above whatever is open, the others in turn. Also hosts the hidden cheat buttons.
-/// A popup belongs to the root on screen when it was asked for, and goes with it, queued or open.
+/// A popup belongs to the root on screen when it was asked for, and goes with it, waiting, loading or open; one that is
+/// already closing finishes.
 class PopupManager final : public Component {
 public:
     static void Describe(Schema<PopupManager>& schema);
@@ -28,14 +29,16 @@ private:
         AssetKey PopupManager::*key;
         Backdrop backdrop;
     };
-    enum class State { Loading, Open, Closing };
-    /// One popup from its request until it has gone: in the queue, then shown.
+    /// A popup asked for: its kind, and the root on screen then, which it goes with. The queue holds these.
     struct PopupData {
         PopupType pType;
-        /// The root on screen when it was asked for; empty for one asked for between roots.
+        /// Empty for one asked for between roots, which belongs to none.
         Ref<SceneObject> root;
-        /// From here on, set once it begins to open.
-        int id = 0;
+    };
+    enum class State { Loading, Open, Closing };
+    /// A popup from when it begins to open until it has gone.
+    struct Opened : PopupData {
+        int id;
         State state = State::Loading;
         /// Set once the template is instantiated; kept while it closes.
         Ref<SceneObject> object;
@@ -53,8 +56,9 @@ private:
     bool OpenPopup(PopupType type, bool playAnim, const Ref<SceneObject>& root);
     void SetBackdrop(Backdrop backdrop);
     Routine IOpen(AssetKey go, int id, bool playAnim);
-    void Close(PopupData& popup);
+    void Close(Opened& popup);
     Routine IClose(Ref<SceneObject> object, PopupType type, int id);
+    /// Takes it off the list, drops what a root that has gone left behind, and settles.
     void Finish(int id, PopupType type);
     /// Once nothing is open, opens the next in line, or else hides the backdrop and reports `finished`, if given.
     void Settle(std::optional<PopupType> finished);
@@ -63,9 +67,10 @@ private:
     /// Drops at once, reporting nothing, what was asked for on a root that has gone, and settles if that took
     /// anything off the screen.
     void ForgetLeftBehind();
-    /// The one place that asks which popups a root has left behind. True when one of those had begun to open.
+    /// The one place that asks which popups a root has left behind: those whose root has gone, except one already
+    /// closing, which finishes as it would. True when one of those had begun to open.
     bool DropLeftBehind();
-    PopupData* Find(int id);
+    Opened* Find(int id);
     void AdvanceCheat(int step);
 
     Ref<Image> m_mask;
@@ -96,8 +101,8 @@ private:
 
     /// Waiting to open, first in first out.
     std::vector<PopupData> m_queue;
-    /// Opening, open or closing, in the order they began to open.
-    std::vector<PopupData> m_prev;
+    /// Opening, open or closing, in the order they began to open. A popup is in one of the two lists, never both.
+    std::vector<Opened> m_prev;
     int m_lastId = 0;
     /// The hidden buttons pressed in order so far, less one.
     int m_cheatCounter = -1;
