@@ -180,8 +180,10 @@ void PopupManager::OnClosePopup(PopupType type)
 void PopupManager::Close(Opened& popup)
 {
     popup.state = State::Closing;
-    GameController::DisableInGameNativeAd(popup.pType == PopupType::GetMoreItem);
-    Run(IClose(popup.object, popup.pType, popup.id));
+    const Opened closing = popup;
+    // The ad's toggle comes first: a closing that finishes at once may open the next popup, which hides the ad again.
+    GameController::DisableInGameNativeAd(closing.pType == PopupType::GetMoreItem);
+    Run(IClose(closing.object, closing.pType, closing.id));
 }
 
 Routine PopupManager::IClose(Ref<SceneObject> object, PopupType type, int id)

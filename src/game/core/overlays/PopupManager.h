@@ -56,6 +56,8 @@ private:
     bool OpenPopup(PopupType type, bool playAnim, const Ref<SceneObject>& root);
     void SetBackdrop(Backdrop backdrop);
     Routine IOpen(AssetKey go, int id, bool playAnim);
+    /// Marks it closing and starts to close it. What hears that the in-level ad may show again can open a popup, which
+    /// moves the records, so the closing works from a copy.
     void Close(Opened& popup);
     Routine IClose(Ref<SceneObject> object, PopupType type, int id);
     /// Takes it off the list, drops what a root that has gone left behind, and settles.

@@ -121,5 +121,26 @@ TEST_F(PopupsTest, APopupGoesWithItsRootWhetherQueuedLoadingOrOpenButOneClosingF
     }
 }
 
+TEST_F(PopupsTest, APopupOpenedAsTheAdIsLetBackComesUpWhileTheOneClosingGoes)
+{
+    OpenHeartStore();
+    // Something that hears the ad may show again opens a popup of its own, the first time.
+    GameController::onDisableIngameNativeAd.Add([opened = false](bool disable) mutable {
+        if (!disable && !std::exchange(opened, true))
+            MainController::OpenPopup(WatchAds, true);
+    });
+    Tap(*The<PopupManager>().Instance(HeartStore)->Find("panel/offers/close"));
+    StepSeconds(1);
+    EXPECT_EQ(Popups(), std::vector{WatchAds});
+    EXPECT_FALSE(World::FindByName("heart-store"));
+    EXPECT_TRUE(m_finished.empty());
+
+    Tap(*The<PopupManager>().Instance(WatchAds)->Find("panel/close"));
+    StepSeconds(1);
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_FALSE(Named("popups/backdrop").Active());
+    EXPECT_EQ(m_finished, std::vector{WatchAds});
+}
+
 } // namespace
 } // namespace kivra
