@@ -159,10 +159,15 @@ Routine PopupManager::IOpen(AssetKey go, int id, bool playAnim)
         co_return;
     }
     const Ref<SceneObject> object = Instantiate(source, Object());
-    if (Opened* popup = Find(id)) {
-        popup->object = object;
-        popup->state = State::Open;
+    Opened* popup = Find(id);
+    if (!popup) {
+        // Its root went while it woke, and nobody else knows of this object.
+        if (object)
+            object->Destroy();
+        co_return;
     }
+    popup->object = object;
+    popup->state = State::Open;
     if (const Ref<SceneObject> panel = AnimatedPanel(object, type)) {
         panel->SetLocalScale(0);
         Tween::Scale(panel, 1, playAnim ? kPanelTime : 0).Ease(Ease::OutBack).Unscaled();

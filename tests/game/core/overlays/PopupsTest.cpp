@@ -10,6 +10,17 @@ namespace {
 
 using enum PopupType;
 
+/// As its popup wakes, it takes the screen on which the popup was asked for away at once and closes the evolve tree,
+/// which closes at once, so that the manager settles while the popup is still being made.
+class TakesItsRootAway final : public Component {
+    void OnCreate() override
+    {
+        World::Find<GameSceneManager>()->CurrentRoot()->DestroyNow();
+        MainController::ClosePopup(Evolve);
+    }
+};
+REGISTER_COMPONENT(TakesItsRootAway);
+
 /// The real home root, with interstitials that end at once and a record of what `MainController::FinishPopup` is
 /// told.
 class PopupsTest : public GameTest {
@@ -140,6 +151,25 @@ TEST_F(PopupsTest, APopupOpenedAsTheAdIsLetBackComesUpWhileTheOneClosingGoes)
     EXPECT_TRUE(Popups().empty());
     EXPECT_FALSE(Named("popups/backdrop").Active());
     EXPECT_EQ(m_finished, std::vector{WatchAds});
+}
+
+TEST_F(PopupsTest, APopupWhoseRootGoesWhileItWakesLeavesNothingOnTheScreen)
+{
+    Define("{define: popups/watch-ads, extends: popups/watch-ads, TakesItsRootAway: {}}");
+    MainController::OpenPopup(Evolve, true);
+    StepSeconds(0.5f);
+    MainController::OpenPopup(WatchAds, true);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(World::FindByName("watch-ads"));
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_EQ(m_finished, std::vector{Evolve});
+
+    // The game goes on.
+    MainController::OpenScene(SceneType::Home);
+    WaitForRoot(SceneType::Home);
+    MainController::OpenPopup(HeartStore, true);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Popups(), std::vector{HeartStore});
 }
 
 } // namespace
