@@ -4,11 +4,13 @@
 #include "engine/ui/Touches.h"
 #include "game/core/boot/SystemController.h"
 #include "game/core/config/ConfigLoader.h"
+#include "game/core/config/ItemConfigs.h"
 #include "game/core/hubs/GameController.h"
 #include "game/core/hubs/MainController.h"
 #include "game/core/missions/MissionManager.h"
 #include "game/core/model/MainModel.h"
 #include "game/core/overlays/PopupManager.h"
+#include "game/hero/boosts/BuffManager.h"
 #include "game/home/evolve/EvolveTutorial.h"
 #include "game/home/rewards/PopupDailyReward.h"
 #include "game/home/worlds/WorldButton.h"
@@ -340,6 +342,26 @@ TEST_F(HomeTest, TheLevelRowWrapsWorldsAndStartsNoMissingBossLevel)
 
     ConfigLoader::config->bossLevels.clear();
     EXPECT_EQ(StartedBy(Named("level-row/7")), std::pair(-1, -1));
+}
+
+TEST_F(HomeTest, TheReRollIsAskedForAboveTheWorldPopupAndAboveItself)
+{
+    BuffManager::AddBuff(*ConfigLoader::shopItemConfig->GetShopItem(ItemType::BubbleShield));
+    OpenWorlds();
+    // The card bar of the world popup asks before it re-rolls.
+    Tap("boosts/reroll");
+    StepSeconds(0.5f);
+    EXPECT_THAT(Popups(), ElementsAre(WorldLevel, ConfirmResetItem));
+    Tap("confirm-reset-item/panel/accept");
+    StepSeconds(0.5f);
+    EXPECT_THAT(Popups(), ElementsAre(WorldLevel, ResetItem));
+    // A confirmation asked for over the re-roll comes up above it, and its "No" leaves the re-roll.
+    Do("popup ConfirmResetItem");
+    StepSeconds(0.5f);
+    EXPECT_THAT(Popups(), ElementsAre(WorldLevel, ResetItem, ConfirmResetItem));
+    Tap("confirm-reset-item/panel/decline");
+    StepSeconds(0.5f);
+    EXPECT_THAT(Popups(), ElementsAre(WorldLevel, ResetItem));
 }
 
 TEST_F(HomeTest, TheDoubledBadgePopsUp)
