@@ -111,9 +111,12 @@ TEST_F(DriverTest, APauseOpensInALevelAloneAsInTheGame)
     EXPECT_GT(home["time"].AsNumber(), landed["time"].AsNumber());
     EXPECT_TRUE(home["popups"].Items().empty());
 
-    // In a level it opens even while the game holds its own pause back, from the goal on.
+    // Nor between roots, even once the level's root is there behind the mask.
     Do("play 0 1 boss");
-    Do("wait ready false");
+    EXPECT_EQ(Do("wait root Game")["ready"], Value(false));
+    EXPECT_THROW(Do("popup Pause"), std::runtime_error);
+
+    // In a level it opens even while the game holds its own pause back, from the goal on.
     Do("wait input");
     Do("move hero 43.5 4.5");
     EXPECT_EQ(Do("step 2")["input"], Value(false));
