@@ -107,6 +107,21 @@ TEST_F(HudWidgetsTest, ARunOutsideTheWorldsShowsNoMissionPanel)
     EXPECT_FALSE(shown);
 }
 
+TEST_F(HudWidgetsTest, ASavedProgressPastTheWorldsLevelsReadsAsItsLastAndIsKept)
+{
+    for (const int saved : {std::numeric_limits<int>::max(), 9999}) {
+        Preferences::SetString("world_progress", fmt::format("0,{}", saved));
+        Play(1, 0);
+        const auto levels = std::ssize(ConfigLoader::worlds().at(1).levels);
+        EXPECT_EQ(Text("hud/missions/right/level"), fmt::format("{}/{}", levels, levels)) << saved;
+        EXPECT_EQ(MainModel::worldProgress.at(1), saved);
+        // A replay's win lowers it, as any win does.
+        GameController::CompleteLevel();
+        EXPECT_EQ(Preferences::GetString("world_progress"), "0,1") << saved;
+        Quit();
+    }
+}
+
 TEST_F(HudWidgetsTest, TheWaveBannerAndTheSkinRevealComeAndGo)
 {
     Start();

@@ -134,9 +134,10 @@ void MissionInfoUI::ShowMissions()
     const std::vector<int>& progress = MainModel::worldProgress;
     const int won = currentWorld < std::ssize(progress) ? progress[currentWorld] : 0;
     const auto levels = std::ssize(ConfigLoader::worlds()[currentWorld % ConfigLoader::worlds().size()].levels);
-    // The game's very first level is number 0.
+    // The game's very first level is number 0. A progress past the world's levels plays its last, and reads as it.
     const int first = currentWorld == 0 ? 0 : 1;
-    levelText->SetText(fmt::format("{}/{}", won + first, levels - 1 + first));
+    const int last = static_cast<int>(levels) - 1;
+    levelText->SetText(fmt::format("{}/{}", std::min(won, last) + first, last + first));
     UpdateMissions();
 }
 
