@@ -116,13 +116,50 @@ TEST_F(DriverTest, APauseOpensInALevelAloneAsInTheGame)
     EXPECT_EQ(Do("wait root Game")["ready"], Value(false));
     EXPECT_THROW(Do("popup Pause"), std::runtime_error);
 
-    // In a level it opens even while the game holds its own pause back, from the goal on.
+    // In a level, only where a tap on the level's own pause button would open one. What it answers elsewhere:
+    const auto refusal = [this](std::string_view command) -> std::string {
+        try {
+            Do(command);
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "taken";
+    };
+    // Not from the goal on, which holds the pause back until the next root is ready.
     Do("wait input");
     Do("move hero 43.5 4.5");
     EXPECT_EQ(Do("step 2")["input"], Value(false));
+    EXPECT_THAT(refusal("popup Pause"), testing::HasSubstr("holds its pause back"));
+    EXPECT_THAT(ToJson(Do("wait root Home")["popups"]), testing::Not(testing::HasSubstr("Pause")));
+
+    // Nor at the end of a cutscene, whose bars close over the screen: here "Walk on" at the cage finishes it.
+    Do("play 0 3");
+    Do("wait ready false");
+    Do("wait input");
+    Do("key down Right");
+    ASSERT_TRUE(StepUntil([] { return Touches::Reaches(Named("answers/cancel")); }));
+    Do("key up Right");
+    Do("tap cancel");
+    for (int frames = 0; frames < 180; frames += 30) {
+        EXPECT_THAT(refusal("popup Pause"), testing::HasSubstr("cannot be pressed")) << frames;
+        Do("step 30");
+    }
+    const Value back = Do("wait input");
+    EXPECT_EQ(back["timeScale"].AsNumber(), 1);
+    EXPECT_TRUE(back["popups"].Items().empty());
+    ASSERT_TRUE(StepUntil([] { return Touches::Reaches(Named("hud/pause")); }));
+
+    // Once the game is back one opens, and only one: not while it waits in line, nor while it is open.
     Do("popup Pause");
-    EXPECT_THAT(ToJson(Do("step 10")["popups"]), testing::HasSubstr("Pause"));
-    EXPECT_EQ(Do("step 200")["faults"], Value(0));
+    EXPECT_THAT(refusal("popup Pause"), testing::HasSubstr("open or waiting"));
+    EXPECT_EQ(ToJson(Do("step 30")["popups"]), R"(["Pause"])");
+    EXPECT_THAT(refusal("popup Pause"), testing::HasSubstr("open or waiting"));
+    Do("tap resume");
+    const Value resumed = Do("step 60");
+    EXPECT_EQ(resumed["timeScale"].AsNumber(), 1);
+    EXPECT_TRUE(resumed["popups"].Items().empty());
+    EXPECT_TRUE(resumed["input"].AsBool());
+    EXPECT_GT(Do("step 60")["time"].AsNumber(), resumed["time"].AsNumber());
 }
 
 TEST_F(DriverTest, TheScreenGrowsUpToItsLimitAndNoFurther)

@@ -1,5 +1,6 @@
 #include "tools/playtest/Driver.h"
 
+#include "engine/ui/Touches.h"
 #include "game/core/GameConstant.h"
 #include "game/core/boot/GameSceneManager.h"
 #include "game/core/boot/LevelManager.h"
@@ -8,6 +9,7 @@
 #include "game/core/hubs/MainController.h"
 #include "game/core/model/MainModel.h"
 #include "game/core/overlays/PopupManager.h"
+#include "game/level/hud/GamePlayScene.h"
 
 namespace kivra {
 namespace {
@@ -40,16 +42,31 @@ Value Trigger(Words& words)
     return {};
 }
 
-/// The game opens a pause from a level's button alone. Elsewhere what lies under it may wait on game time, which the
-/// pause stops, and then nothing closes it.
+/// The game opens a pause from a level's pause button alone, or Escape, which presses it: while a tap would reach it,
+/// the level does not hold its pause back from the goal, a death or a quit, and no pause is open or waiting. Elsewhere
+/// what lies under it may wait on game time, which the pause stops, and then nothing closes it: on Home, or under the
+/// bars that close at the end of a cutscene.
+void CheckPauseOpens(std::optional<SceneType> readyRoot)
+{
+    const Ref<GamePlayScene> screen = World::Find<GamePlayScene>();
+    if (readyRoot != SceneType::Game || !screen)
+        throw std::invalid_argument("the game opens a pause only in a level");
+    if (MainModel::ignorePause)
+        throw std::invalid_argument("the level holds its pause back");
+    if (const Ref<PopupManager> manager = World::Find<PopupManager>(); manager && manager->Holds(PopupType::Pause))
+        throw std::invalid_argument("a pause is open or waiting already");
+    if (!Touches::Reaches(screen->PauseButton()))
+        throw std::invalid_argument("the pause button cannot be pressed now");
+}
+
 Value OpenPopup(Words& words, std::optional<SceneType> readyRoot)
 {
     const std::string name = words.Word();
     const std::optional<PopupType> kind = ParseEnum<PopupType>(name);
     if (!kind)
         throw std::invalid_argument(fmt::format("there is no popup kind {}", name));
-    if (*kind == PopupType::Pause && readyRoot != SceneType::Game)
-        throw std::invalid_argument("the game opens a pause only in a level");
+    if (*kind == PopupType::Pause)
+        CheckPauseOpens(readyRoot);
     MainController::openPopupEvent.Raise(*kind, true);
     return {};
 }

@@ -98,6 +98,12 @@ std::vector<PopupType> PopupManager::OpenKinds() const
     return kinds;
 }
 
+bool PopupManager::Holds(PopupType type) const
+{
+    const auto ofKind = [type](const PopupData& popup) { return popup.pType == type; };
+    return std::ranges::any_of(m_queue, ofKind) || std::ranges::any_of(m_prev, ofKind);
+}
+
 Ref<SceneObject> PopupManager::Instance(PopupType type) const
 {
     const auto popup = std::ranges::find_if(m_prev, [type](const Opened& p) { return p.pType == type && p.object; });

@@ -14,6 +14,8 @@ public:
 
     /// The kinds that are open, opening or closing, in opening order.
     std::vector<PopupType> OpenKinds() const;
+    /// Whether one of the kind waits in line, or is open, opening or closing.
+    bool Holds(PopupType type) const;
     /// The object of the kind from the moment its template is instantiated until it is destroyed; else empty.
     Ref<SceneObject> Instance(PopupType type) const;
 

@@ -26,6 +26,8 @@ public:
     static void Describe(Schema<GamePlayScene>& schema);
 
     void ShowPanelPauseOnclick();
+    /// The button that a tap, or Escape, presses for a pause; it is hidden where the level offers none.
+    const SceneObject& PauseButton() const { return *m_buttonPause; }
     /// As a heart pickup, with three hearts a second apart.
     Routine CreateHeart(int value, Vec3 itemPos);
 
