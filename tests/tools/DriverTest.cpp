@@ -130,7 +130,9 @@ TEST_F(DriverTest, APauseOpensInALevelAloneAsInTheGame)
     Do("move hero 43.5 4.5");
     EXPECT_EQ(Do("step 2")["input"], Value(false));
     EXPECT_THAT(refusal("popup Pause"), testing::HasSubstr("holds its pause back"));
-    EXPECT_THAT(ToJson(Do("wait root Home")["popups"]), testing::Not(testing::HasSubstr("Pause")));
+    const Value afterGoal = Do("wait root Home");
+    EXPECT_THAT(ToJson(afterGoal["popups"]), testing::Not(testing::HasSubstr("Pause")));
+    EXPECT_EQ(afterGoal["faults"], Value(0));
 
     // Nor at the end of a cutscene, whose bars close over the screen: here "Walk on" at the cage finishes it.
     Do("play 0 3");
@@ -149,7 +151,7 @@ TEST_F(DriverTest, APauseOpensInALevelAloneAsInTheGame)
     EXPECT_TRUE(back["popups"].Items().empty());
     ASSERT_TRUE(StepUntil([] { return Touches::Reaches(Named("hud/pause")); }));
 
-    // Once the game is back one opens, and only one: not while it waits in line, nor while it is open.
+    // Once the game is back one opens, and only one: no other while it opens, nor once it is open.
     Do("popup Pause");
     EXPECT_THAT(refusal("popup Pause"), testing::HasSubstr("open or waiting"));
     EXPECT_EQ(ToJson(Do("step 30")["popups"]), R"(["Pause"])");
@@ -160,6 +162,12 @@ TEST_F(DriverTest, APauseOpensInALevelAloneAsInTheGame)
     EXPECT_TRUE(resumed["popups"].Items().empty());
     EXPECT_TRUE(resumed["input"].AsBool());
     EXPECT_GT(Do("step 60")["time"].AsNumber(), resumed["time"].AsNumber());
+
+    // A pause asked for while the boosts are still loading waits in line behind them, and another is refused.
+    Do("popup BoostItems");
+    Do("popup Pause");
+    EXPECT_THAT(refusal("popup Pause"), testing::HasSubstr("open or waiting"));
+    EXPECT_EQ(ToJson(Do("step 30")["popups"]), R"(["BoostItems"])");
 }
 
 TEST_F(DriverTest, TheScreenGrowsUpToItsLimitAndNoFurther)
