@@ -133,11 +133,10 @@ void MissionInfoUI::ShowMissions()
 
     const std::vector<int>& progress = MainModel::worldProgress;
     const int won = currentWorld < std::ssize(progress) ? progress[currentWorld] : 0;
-    const auto levels = std::ssize(ConfigLoader::worlds()[currentWorld % ConfigLoader::worlds().size()].levels);
-    // The game's very first level is number 0. A progress past the world's levels plays its last, and reads as it.
+    // The game's very first level is number 0. A progress past the world's levels reads as the level it plays.
     const int first = currentWorld == 0 ? 0 : 1;
-    const int last = static_cast<int>(levels) - 1;
-    levelText->SetText(fmt::format("{}/{}", std::min(won, last) + first, last + first));
+    const int played = ConfigLoader::PlayedLevel(currentWorld, won);
+    levelText->SetText(fmt::format("{}/{}", played + first, ConfigLoader::LevelsInWorld(currentWorld) - 1 + first));
     UpdateMissions();
 }
 
